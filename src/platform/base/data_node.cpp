@@ -150,7 +150,30 @@ const DataNode& DataNode::operator[](std::string_view key) const {
   return *found;
 }
 
-std::string DataNode::Place() const { return fmt::format("{}:{}", file_ ? *file_ : "?", std::max(line_, 1)); }
+DataNode DataNode::MergedOver(const DataNode& base) const {
+  if (!IsMap() || !base.IsMap()) return *this;
+  DataNode merged = *this;
+  merged.children_ = base.children_;
+  for (const DataNode& entry : children_) {
+    const auto inherited = std::ranges::find(merged.children_, entry.key_, &DataNode::key_);
+    if (inherited == merged.children_.end()) {
+      merged.children_.push_back(entry);
+    } else if (entry.IsNull()) {
+      merged.children_.erase(inherited);
+    } else {
+      *inherited = entry.MergedOver(*inherited);
+    }
+  }
+  return merged;
+}
+
+DataNode DataNode::Without(std::string_view key) const {
+  DataNode rest = *this;
+  if (IsMap()) std::erase_if(rest.children_, [&](const DataNode& entry) { return entry.key_ == key; });
+  return rest;
+}
+
+std::string DataNode::Place() const { return fmt::format("{}:{}", File(), std::max(line_, 1)); }
 
 void DataNode::Fail(std::string_view reason) const {
   throw ContentError(fmt::format("{}: {}", Place(), reason));

@@ -52,6 +52,13 @@ class DataNode {
   // "template" for a value written `!template x`; otherwise empty.
   const std::string& Tag() const { return tag_; }
 
+  // This value laid over `base`. Maps merge key by key at every depth, and a null removes the key it meets;
+  // anything else replaces. Every value keeps the place where it was written.
+  DataNode MergedOver(const DataNode& base) const;
+  // This map less one key.
+  DataNode Without(std::string_view key) const;
+
+  std::string File() const { return file_ ? *file_ : "?"; }
   // "file:line".
   std::string Place() const;
   [[noreturn]] void Fail(std::string_view reason) const;

@@ -1,0 +1,146 @@
+#include "bake/recipe.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+
+namespace pipkin::bake {
+namespace {
+
+// Darkening toward plum instead of black keeps shadows warm.
+constexpr Color kShade = Color::Hex(0x2e1420);
+
+// Up to and with the last slash.
+std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+Color Adjusted(Color colour, std::string_view steps, const DataNode& place) {
+  while (!steps.empty()) {
+    const char sign = steps.front();
+    unsigned percent = 0;
+    const auto [end, error] = std::from_chars(steps.data() + 1, steps.data() + steps.size(), percent);
+    if (error != std::errc() || percent > 100 || (sign != '+' && sign != '-' && sign != '/')) {
+      place.Fail(fmt::format("expected +, - or / and a percentage, not \"{}\"", steps));
+    }
+    const float share = percent / 100.0f;
+    colour = sign == '/' ? colour.WithAlpha(colour.a * share)
+                         : Lerp(colour, (sign == '+' ? kWhite : kShade).WithAlpha(colour.a), share);
+    steps.remove_prefix(end - steps.data());
+  }
+  return colour;
+}
+
+}  // namespace
+
+std::vector<std::string> RecipeBook::Add(const std::string& file, const DataNode& parsed) {
+  const std::string folder = file == kPaletteFile ? "palette/" : FolderOf(file);
+  std::vector<std::string> paths;
+  for (const DataNode& recipe : parsed.Entries()) {
+    const std::string& key = recipe.Key();
+    if (key.empty() || key.find_first_of("/\\\t\n") != key.npos) recipe.Fail("a name must be a file name");
+    const auto [entry, added] = recipes_.emplace(folder + key, recipe);
+    if (!added) recipe.Fail(fmt::format("\"{}\" is also at {}", key, entry->second.Place()));
+    paths.push_back(entry->first);
+  }
+  return paths;
+}
+
+const DataNode* RecipeBook::Find(const std::string& path) const {
+  const auto found = recipes_.find(path);
+  return found == recipes_.end() ? nullptr : &found->second;
+}
+
+Recipe::Recipe(const RecipeBook& book, const std::string& path) : book_(&book) { Open(path); }
+
+int64_t Recipe::Seed() const { return static_cast<int64_t>(HashText(path_)); }
+
+const DataNode* Recipe::Reach(const std::string& path) const {
+  reached_->insert(path);
+  return book_->Find(path);
+}
+
+void Recipe::Open(const std::string& path) {
+  path_ = path;
+  users_.push_back(path);
+  const DataNode& own = *Reach(path);
+  const DataNode* bases = own.IsMap() ? own.Find("extends") : nullptr;
+  DataNode inherited;
+  if (bases) {
+    const std::string kind = path.substr(0, path.find('/'));
+    for (const DataNode& base : OneOrMany(*bases)) inherited = Use(kind, base).node_.MergedOver(inherited);
+  }
+  node_ = own.Without("extends").MergedOver(inherited);
+}
+
+Recipe Recipe::Use(std::string_view kind, const DataNode& name) const {
+  const std::string folder = FolderOf(name.File());
+  for (const std::string& below : {folder.substr(folder.find('/') + 1), std::string()}) {
+    const std::string path = fmt::format("{}/{}{}", kind, below, name.Text());
+    if (!Reach(path)) continue;
+    if (std::ranges::count(users_, path)) name.Fail(fmt::format("\"{}\" uses itself", name.Text()));
+    Recipe used = *this;
+    used.Open(path);
+    return used;
+  }
+  name.Fail(fmt::format("there is no recipe \"{}\" in {}", name.Text(), kind));
+}
+
+Color Recipe::Colour(const DataNode& value) const {
+  if (!value.IsScalar()) return value.Colour();
+  const std::string& text = value.Text();
+  const std::string name = text.substr(0, text.find_first_of("+-/"));
+  const std::string_view steps = std::string_view(text).substr(name.size());
+  if (name.starts_with('#')) {
+    if (steps.empty()) return value.Colour();
+    return Adjusted(DataNode::Parse('"' + name + '"', value.Place()).Colour(), steps, value);
+  }
+  const DataNode* named = Reach("palette/" + name);
+  if (!named) value.Fail(fmt::format("there is no colour \"{}\" in {}", name, RecipeBook::kPaletteFile));
+  return Adjusted(named->Colour(), steps, value);
+}
+
+void CheckKeys(const DataNode& map, Keys known, Keys also_known) {
+  for (const DataNode& entry : map.Entries()) {
+    if (std::ranges::count(known, entry.Key()) || std::ranges::count(also_known, entry.Key())) continue;
+    entry.Fail(fmt::format("unknown key \"{}\"; known here: {} {}", entry.Key(), fmt::join(known, " "),
+                           fmt::join(also_known, " ")));
+  }
+}
+
+float FloatOr(const DataNode& map, std::string_view key, float fallback) {
+  const DataNode* value = map.Find(key);
+  return value ? value->Float() : fallback;
+}
+
+bool BoolOr(const DataNode& map, std::string_view key, bool fallback) {
+  const DataNode* value = map.Find(key);
+  return value ? value->Bool() : fallback;
+}
+
+int IntOr(const DataNode& map, std::string_view key, int fallback, int low, int high) {
+  const DataNode* value = map.Find(key);
+  if (!value) return fallback;
+  const int64_t number = value->Integer();
+  if (number < low || number > high) value->Fail(fmt::format("\"{}\" must be {} to {}", key, low, high));
+  return static_cast<int>(number);
+}
+
+int Choice(const DataNode& value, Keys choices) {
+  const auto found = std::ranges::find(choices, value.Text());
+  if (found == choices.end()) {
+    value.Fail(fmt::format("\"{}\" is none of: {}", value.Text(), fmt::join(choices, " ")));
+  }
+  return static_cast<int>(found - choices.begin());
+}
+
+std::vector<DataNode> OneOrMany(const DataNode& value) {
+  return value.IsList() ? value.Items() : std::vector{value};
+}
+
+uint64_t HashText(std::string_view text, uint64_t hash) {
+  constexpr uint64_t kPrime = 0x100000001b3;
+  for (const unsigned char byte : text) hash = (hash ^ byte) * kPrime;
+  // Marks the end, so that "ab" then "c" differs from "a" then "bc".
+  return (hash ^ 0x100) * kPrime;
+}
+
+}  // namespace pipkin::bake
