@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "bake/oven.h"
+#include "bake/pictures/picture.h"
 
 int main(int argc, char** argv) {
   using namespace pipkin::bake;
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   }
   const auto whole_path = [](const char* path) { return std::filesystem::weakly_canonical(path).string(); };
   Order order{.source_folder = whole_path(argv[1]), .output_folder = argv[2], .tool = whole_path(argv[0])};
+  order.bakers["pictures"] = {".png", BakePicture};
   order.imports["fonts/Bold.ttf"] = FONT_FOLDER "/Quicksand-Bold.ttf";
   order.imports["fonts/Medium.ttf"] = FONT_FOLDER "/Quicksand-Medium.ttf";
 
