@@ -7,6 +7,7 @@
 #include "bake/models/preview.h"
 #include "bake/oven.h"
 #include "bake/pictures/picture.h"
+#include "bake/sounds/sound.h"
 
 int main(int argc, char** argv) {
   using namespace pipkin::bake;
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   Order order{.source_folder = whole_path(argv[1]), .output_folder = argv[2], .tool = whole_path(argv[0])};
   order.bakers["models"] = {".glb", [](const Recipe& recipe) { return EncodeGlb(BuildModel(recipe)); }};
   order.bakers["pictures"] = {".png", BakePicture};
+  order.bakers["sounds"] = {".wav", BakeSound};
   order.imports["fonts/Bold.ttf"] = FONT_FOLDER "/Quicksand-Bold.ttf";
   order.imports["fonts/Medium.ttf"] = FONT_FOLDER "/Quicksand-Medium.ttf";
 

@@ -111,6 +111,11 @@ float FloatOr(const DataNode& map, std::string_view key, float fallback) {
   return value ? value->Float() : fallback;
 }
 
+Vec2 Vector2Or(const DataNode& map, std::string_view key, Vec2 fallback) {
+  const DataNode* value = map.Find(key);
+  return value ? value->Vector2() : fallback;
+}
+
 bool BoolOr(const DataNode& map, std::string_view key, bool fallback) {
   const DataNode* value = map.Find(key);
   return value ? value->Bool() : fallback;

@@ -74,6 +74,7 @@ void CheckKeys(const DataNode& map, Keys known, Keys also_known = {});
 
 // The number under `key`, or `fallback` when the map lacks it.
 float FloatOr(const DataNode& map, std::string_view key, float fallback);
+Vec2 Vector2Or(const DataNode& map, std::string_view key, Vec2 fallback);
 bool BoolOr(const DataNode& map, std::string_view key, bool fallback);
 // Also fails outside `low` to `high`.
 int IntOr(const DataNode& map, std::string_view key, int fallback, int low, int high);

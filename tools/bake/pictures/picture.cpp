@@ -28,13 +28,8 @@ Mat3 Pose(Vec2 pivot, Vec2 at, float degrees, Vec2 scale) {
 
 float UnitOf(const Mat3& to_pixels) { return std::sqrt(std::abs(glm::determinant(to_pixels))); }
 
-Vec2 PairOr(const DataNode& map, std::string_view key, Vec2 fallback) {
-  const DataNode* value = map.Find(key);
-  return value ? value->Vector2() : fallback;
-}
-
 Int2 PixelSize(const DataNode& picture) {
-  const Vec2 size = PairOr(picture, "size", Vec2(kDefaultPixels));
+  const Vec2 size = Vector2Or(picture, "size", Vec2(kDefaultPixels));
   if (glm::clamp(size, 1.0f, kMostPixels) != size) picture["size"].Fail("a side must be 1 to 2048 pixels");
   return size;
 }
@@ -126,9 +121,9 @@ class Painter {
     const std::optional<Figure> figure = ReadFigure(layer);
     const Figure::Bounds bounds =
         figure ? figure->Measure() : Figure::Bounds{Vec2(), used ? used->units_ : units_};
-    const Vec2 centre = (bounds.low + bounds.high) / 2.0f, pivot = PairOr(layer, "pivot", centre);
-    const Vec2 at = PairOr(layer, "at", used && !layer.Find("pivot") ? units_ / 2.0f : pivot);
-    const Mat3 pose = Pose(pivot, at, FloatOr(layer, "rotate", 0.0f), PairOr(layer, "scale", Vec2(1.0f)));
+    const Vec2 centre = (bounds.low + bounds.high) / 2.0f, pivot = Vector2Or(layer, "pivot", centre);
+    const Vec2 at = Vector2Or(layer, "at", used && !layer.Find("pivot") ? units_ / 2.0f : pivot);
+    const Mat3 pose = Pose(pivot, at, FloatOr(layer, "rotate", 0.0f), Vector2Or(layer, "scale", Vec2(1.0f)));
     const Paint paint(recipe_, layer, bounds);
     const DataNode* blend = layer.Find("blend");
 
@@ -165,9 +160,9 @@ class Painter {
     if (const DataNode* scatter = layer.Find("scatter")) copies = Scattered(*scatter, at);
     if (const DataNode* repeat = layer.Find("repeat")) {
       CheckKeys(*repeat, {"count", "move", "rotate", "scale", "about"});
-      const Vec2 about = PairOr(*repeat, "about", units_ / 2.0f);
-      const Mat3 step = Pose(about, about + PairOr(*repeat, "move", Vec2()), FloatOr(*repeat, "rotate", 0.0f),
-                             PairOr(*repeat, "scale", Vec2(1.0f)));
+      const Vec2 about = Vector2Or(*repeat, "about", units_ / 2.0f);
+      const Mat3 step = Pose(about, about + Vector2Or(*repeat, "move", Vec2()),
+                             FloatOr(*repeat, "rotate", 0.0f), Vector2Or(*repeat, "scale", Vec2(1.0f)));
       const size_t more = copies.size() * (IntOr(*repeat, "count", 2, 1, kMostCopies) - 1);
       for (size_t i = 0; i < more; ++i) copies.push_back(step * copies[i]);
     }
@@ -181,7 +176,8 @@ class Painter {
 
   std::vector<Mat3> Scattered(const DataNode& scatter, Vec2 at) {
     CheckKeys(scatter, {"count", "spread", "rotate", "scale"});
-    const Vec2 spread = PairOr(scatter, "spread", units_), scales = PairOr(scatter, "scale", Vec2(1.0f));
+    const Vec2 spread = Vector2Or(scatter, "spread", units_),
+               scales = Vector2Or(scatter, "scale", Vec2(1.0f));
     std::vector<Mat3> copies(IntOr(scatter, "count", 10, 1, kMostCopies));
     for (Mat3& copy : copies) {
       const Vec2 offset{random_.Float(-0.5f, 0.5f), random_.Float(-0.5f, 0.5f)};
