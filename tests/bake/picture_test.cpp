@@ -12,8 +12,9 @@ namespace {
 
 // The pixels of the file, from 0 to 255, for a picture of one pixel to the unit.
 Raster<Vec4> Look(const std::string& layers) {
-  const Kitchen kitchen("pictures", "a: {size: 100, layers: [" + layers + "]}\n" +
-                                        "_dot: {units: 20, layers: [{circle: [10, 10, 5], fill: green}]}");
+  Kitchen kitchen("pictures", "a: {size: 100, layers: [" + layers + "]}\n" +
+                                  "_dot: {units: 20, layers: [{circle: [10, 10, 5], fill: green}]}");
+  kitchen.Add("models/test.recipe.yaml", "ball: {sphere: 3, colour: red, material: emissive}");
   const std::string file = BakePicture(kitchen["a"]);
   Int2 size;
   const std::unique_ptr<stbi_uc, void (*)(void*)> bytes(
@@ -58,6 +59,8 @@ TEST(Pictures, PixelsHaveStraightColoursEvenWhereClear) {
       {"{fill: red}, {use: _dot, at: [80, 20], scale: 2}", {87, 20}, {0, 255, 0, 255}},
       {"{use: _dot, fill: blue, shadow: [0, 30, 0, red]}", {50, 50}, {0, 0, 255, 255}},
       {"{use: _dot, fill: blue, shadow: [0, 30, 0, red]}", {50, 80}, {255, 0, 0, 255}},
+      {"{fill: blue}, {model: ball, at: [25, 75], scale: 0.5}", {42, 75}, {255, 0, 0, 255}},
+      {"{fill: blue}, {model: ball, at: [25, 75], scale: 0.5}", {48, 75}, {0, 0, 255, 255}},
       {"{fill: red}, {text: [50, 50, 90, I], fill: green}", {50, 25}, {0, 255, 0, 255}},
   };
   for (const auto& [layers, place, expected] : cases) {
@@ -75,6 +78,7 @@ TEST(Pictures, FaultsNameTheirPlace) {
       {"{path: M 1 2 Q 3 4}", "missing"},
       {"{outline: [red]}", "takes 1"},
       {"{blur: 1e9}", "too far"},
+      {"{model: ball, view: {clip: nap}}", "no clip \"nap\""},
       {"{use: a}", "uses itself"},
   };
   for (const auto& [layers, fault] : cases) {

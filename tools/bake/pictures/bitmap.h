@@ -33,7 +33,8 @@ struct PixelArea {
 template <class T>
 class Raster {
  public:
-  explicit Raster(const PixelArea& area = {}) : area_(area), values_(area.Size().x * area.Size().y) {}
+  explicit Raster(const PixelArea& area = {}, const T& value = T())
+      : area_(area), values_(area.Size().x * area.Size().y, value) {}
 
   const PixelArea& Area() const { return area_; }
   T& operator[](Int2 p) { return values_[Index(p)]; }

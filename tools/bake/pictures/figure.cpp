@@ -257,9 +257,13 @@ Figure Figure::Transformed(const Mat3& matrix) const {
   return moved;
 }
 
-Mask Figure::Cover(bool filled, float pen, const PixelArea& limit) const {
+PixelArea Figure::Reach(float margin, const PixelArea& limit) const {
   const auto [low, high] = Measure();
-  Mask mask(Around(low, high, std::max(pen, 0.0f) + 1.0f, limit));
+  return Around(low, high, margin, limit);
+}
+
+Mask Figure::Cover(bool filled, float pen, const PixelArea& limit) const {
+  Mask mask(Reach(std::max(pen, 0.0f) + 1.0f, limit));
   if (filled) Fill(*this, mask);
   if (pen > 0.0f) Stroke(*this, pen, mask);
   return mask;

@@ -23,6 +23,8 @@ struct Figure {
 
   Bounds Measure() const;
   Figure Transformed(const Mat3& matrix) const;
+  // The pixels that it touches, with a margin.
+  PixelArea Reach(float margin, const PixelArea& limit) const;
   // The inside, by winding number, if `filled`; and a line with round ends that reaches `pen` to each side.
   Mask Cover(bool filled, float pen, const PixelArea& limit) const;
 };

@@ -1,7 +1,8 @@
 #include "bake/pictures/picture.h"
 
+#include "bake/pictures/effects.h"
 #include "bake/pictures/figure.h"
-#include "bake/pictures/finish.h"
+#include "bake/pictures/sitter.h"
 #include "platform/math/random.h"
 
 namespace pipkin::bake {
@@ -21,7 +22,7 @@ Mat3 Move(Vec2 by) {
 }
 
 // Scales and turns clockwise about `pivot`, which ends up at `at`.
-Mat3 Pose(Vec2 pivot, Vec2 at, float degrees, Vec2 scale) {
+Mat3 Placement(Vec2 pivot, Vec2 at, float degrees, Vec2 scale) {
   const float c = std::cos(Radians(degrees)), s = std::sin(Radians(degrees));
   return Move(at) * Mat3(glm::mat2(Vec2(c, s) * scale.x, Vec2(-s, c) * scale.y)) * Move(-pivot);
 }
@@ -46,13 +47,9 @@ class Paint {
  public:
   Paint(const Recipe& recipe, const DataNode& layer, const Figure::Bounds& bounds)
       : from_(bounds.low), along_(0.0f, bounds.high.y - bounds.low.y) {
-    const DataNode* fill = layer.Find("fill");
-    if (!fill) {
-      stops_ = {Premultiplied(kWhite)};
-      return;
-    }
-    for (const DataNode& stop : OneOrMany(*fill)) stops_.push_back(Premultiplied(recipe.Colour(stop)));
-    if (stops_.empty()) fill->Fail("a fill needs a colour");
+    const DataNode& fill = layer["fill"];
+    for (const DataNode& stop : OneOrMany(fill)) stops_.push_back(Premultiplied(recipe.Colour(stop)));
+    if (stops_.empty()) fill.Fail("a fill needs a colour");
     if (const DataNode* linear = layer.Find("linear")) {
       const Vec4 ends = linear->Vector4();
       from_ = Vec2(ends);
@@ -64,13 +61,11 @@ class Paint {
     }
   }
 
-  Bitmap Through(const Mask& mask, const Mat3& to_pixels) const {
+  void Recolour(Bitmap& drawn, const Mat3& to_pixels) const {
     const Mat3 to_units = glm::inverse(to_pixels);
-    Bitmap bitmap(mask.Area());
-    mask.Area().Each([&](Int2 p) {
-      if (const float cover = mask.At(p)) bitmap[p] = At(Vec2(to_units * Vec3(Vec2(p) + 0.5f, 1.0f))) * cover;
+    drawn.Area().Each([&](Int2 p) {
+      if (const float cover = drawn[p].a) drawn[p] = At(Vec2(to_units * Vec3(Vec2(p) + 0.5f, 1.0f))) * cover;
     });
-    return bitmap;
   }
 
  private:
@@ -111,47 +106,65 @@ class Painter {
   }
 
  private:
+  // What a layer shows, in its own units.
+  struct Subject {
+    Figure::Bounds bounds;
+    std::function<Bitmap(const Mat3& to_pixels)> draw;
+    // Made elsewhere, so it starts in the middle of this picture.
+    bool borrowed = false;
+  };
+
   void Layer(Bitmap& onto, const DataNode& layer, const Mat3& parent) {
-    CheckKeys(layer, kFigureKeys,
-              {"layers", "each",   "use",   "fill",    "linear", "radial",  "stroke", "round",  "at",
-               "pivot",  "rotate", "scale", "mirror",  "repeat", "scatter", "blend",  "tint",   "noise",
-               "bevel",  "shade",  "shine", "outline", "glow",   "shadow",  "blur",   "opacity"});
-    std::optional<Painter> used;
-    if (const DataNode* name = layer.Find("use")) used.emplace(recipe_.Use("pictures", *name), picture_size_);
-    const std::optional<Figure> figure = ReadFigure(layer);
-    const Figure::Bounds bounds =
-        figure ? figure->Measure() : Figure::Bounds{Vec2(), used ? used->units_ : units_};
-    const Vec2 centre = (bounds.low + bounds.high) / 2.0f, pivot = Vector2Or(layer, "pivot", centre);
-    const Vec2 at = Vector2Or(layer, "at", used && !layer.Find("pivot") ? units_ / 2.0f : pivot);
-    const Mat3 pose = Pose(pivot, at, FloatOr(layer, "rotate", 0.0f), Vector2Or(layer, "scale", Vec2(1.0f)));
-    const Paint paint(recipe_, layer, bounds);
+    CheckKeys(layer, kFigureKeys, {"layers", "each",   "use",     "model", "view",   "fill",   "linear",
+                                   "radial", "stroke", "round",   "at",    "pivot",  "rotate", "scale",
+                                   "mirror", "repeat", "scatter", "blend", "tint",   "noise",  "bevel",
+                                   "shade",  "shine",  "outline", "glow",  "shadow", "blur",   "opacity"});
+    const Subject subject = ReadSubject(layer);
+    const Vec2 pivot = Vector2Or(layer, "pivot", (subject.bounds.low + subject.bounds.high) / 2.0f);
+    const Vec2 at = Vector2Or(layer, "at", subject.borrowed && !layer.Find("pivot") ? units_ / 2.0f : pivot);
+    const Mat3 place =
+        Placement(pivot, at, FloatOr(layer, "rotate", 0.0f), Vector2Or(layer, "scale", Vec2(1.0f)));
+    std::optional<Paint> paint;
+    if (layer.Find("fill")) paint.emplace(recipe_, layer, subject.bounds);
     const DataNode* blend = layer.Find("blend");
 
     for (const Mat3& copy : Copies(layer, at)) {
-      const Mat3 to_pixels = parent * copy * pose;
+      const Mat3 to_pixels = parent * copy * place;
       if (!(UnitOf(to_pixels) > 0.0f)) continue;
-      Bitmap drawn;
-      if (used || layer.Find("layers")) {
-        drawn = used ? used->Group(used->recipe_.Node(), to_pixels) : Group(layer, to_pixels);
-        if (layer.Find("fill")) drawn = paint.Through(AlphaOf(drawn), to_pixels);
-      } else {
-        drawn = paint.Through(Cover(layer, figure, to_pixels), to_pixels);
-      }
-      Finish(drawn, recipe_, layer, UnitOf(to_pixels), picture_size_);
+      Bitmap drawn = subject.draw(to_pixels);
+      if (paint) paint->Recolour(drawn, to_pixels);
+      ApplyEffects(drawn, recipe_, layer, UnitOf(to_pixels), picture_size_);
       Composite(onto, drawn, Blend(blend ? Choice(*blend, {"over", "behind", "inside", "erase"}) : 0));
     }
   }
 
-  Mask Cover(const DataNode& layer, const std::optional<Figure>& figure, const Mat3& to_pixels) const {
+  Subject ReadSubject(const DataNode& layer) {
     const PixelArea limit = PixelArea{{}, picture_size_}.Grown(kMarginPixels);
-    if (!figure) {
-      Mask everything(limit);
-      limit.Each([&](Int2 p) { everything[p] = 1.0f; });
-      return everything;
+    if (const DataNode* name = layer.Find("use")) {
+      Painter used(recipe_.Use("pictures", *name), picture_size_);
+      const auto draw = [used](const Mat3& to_pixels) mutable {
+        return used.Group(used.recipe_.Node(), to_pixels);
+      };
+      return {{Vec2(), used.units_}, draw, true};
     }
-    const DataNode* stroke = layer.Find("stroke");
-    const float pen = stroke ? stroke->Float() / 2.0f : FloatOr(layer, "round", 0.0f);
-    return figure->Transformed(to_pixels).Cover(!stroke, pen * UnitOf(to_pixels), limit);
+    if (layer.Find("model")) {
+      const auto sitter = std::make_shared<Sitter>(recipe_, layer, units_);
+      return {{Vec2(), sitter->Frame()},
+              [=](const Mat3& to_pixels) { return sitter->Draw(to_pixels, limit); },
+              true};
+    }
+    if (layer.Find("layers")) {
+      return {{Vec2(), units_}, [this, &layer](const Mat3& to_pixels) { return Group(layer, to_pixels); }};
+    }
+    if (const std::optional<Figure> figure = ReadFigure(layer)) {
+      const DataNode* stroke = layer.Find("stroke");
+      const float pen = stroke ? stroke->Float() / 2.0f : FloatOr(layer, "round", 0.0f);
+      return {figure->Measure(), [=](const Mat3& to_pixels) {
+                return Painted(figure->Transformed(to_pixels).Cover(!stroke, pen * UnitOf(to_pixels), limit),
+                               kWhite);
+              }};
+    }
+    return {{Vec2(), units_}, [=](const Mat3&) { return Bitmap(limit, Premultiplied(kWhite)); }};
   }
 
   // Where to draw a layer whose pivot lies at `at`, in its parent's units.
@@ -161,14 +174,14 @@ class Painter {
     if (const DataNode* repeat = layer.Find("repeat")) {
       CheckKeys(*repeat, {"count", "move", "rotate", "scale", "about"});
       const Vec2 about = Vector2Or(*repeat, "about", units_ / 2.0f);
-      const Mat3 step = Pose(about, about + Vector2Or(*repeat, "move", Vec2()),
-                             FloatOr(*repeat, "rotate", 0.0f), Vector2Or(*repeat, "scale", Vec2(1.0f)));
+      const Mat3 step = Placement(about, about + Vector2Or(*repeat, "move", Vec2()),
+                                  FloatOr(*repeat, "rotate", 0.0f), Vector2Or(*repeat, "scale", Vec2(1.0f)));
       const size_t more = copies.size() * (IntOr(*repeat, "count", 2, 1, kMostCopies) - 1);
       for (size_t i = 0; i < more; ++i) copies.push_back(step * copies[i]);
     }
     if (const DataNode* mirror = layer.Find("mirror")) {
-      const Mat3 flip =
-          Pose(units_ / 2.0f, units_ / 2.0f, 0.0f, Choice(*mirror, {"x", "y"}) ? Vec2(1, -1) : Vec2(-1, 1));
+      const Mat3 flip = Placement(units_ / 2.0f, units_ / 2.0f, 0.0f,
+                                  Choice(*mirror, {"x", "y"}) ? Vec2(1, -1) : Vec2(-1, 1));
       for (size_t i = 0, count = copies.size(); i < count; ++i) copies.push_back(flip * copies[i]);
     }
     return copies;
@@ -182,7 +195,7 @@ class Painter {
     for (Mat3& copy : copies) {
       const Vec2 offset{random_.Float(-0.5f, 0.5f), random_.Float(-0.5f, 0.5f)};
       const float turn = random_.Float(-1.0f, 1.0f) * FloatOr(scatter, "rotate", 0.0f);
-      copy = Pose(at, at + offset * spread, turn, Vec2(random_.Float(scales.x, scales.y)));
+      copy = Placement(at, at + offset * spread, turn, Vec2(random_.Float(scales.x, scales.y)));
     }
     return copies;
   }
@@ -199,8 +212,8 @@ std::string BakePicture(const Recipe& recipe) {
   const DataNode& node = recipe.Node();
   const Int2 size = PixelSize(node);
   const float unit = size.x / UnitSize(node).x;
-  Bitmap drawn = Painter(recipe, size).Group(node, Pose({}, {}, 0.0f, Vec2(unit)));
-  Finish(drawn, recipe, node, unit, size);
+  Bitmap drawn = Painter(recipe, size).Group(node, Placement({}, {}, 0.0f, Vec2(unit)));
+  ApplyEffects(drawn, recipe, node, unit, size);
   return EncodePng(drawn, size);
 }
 

@@ -7,6 +7,6 @@ namespace pipkin::bake {
 
 // Applies the effects that `layer` asks for (bevel, outline, shadow and so on) to what it drew. `unit` is the
 // number of pixels in one of the layer's units. Light falls from above however the layer is turned.
-void Finish(Bitmap& drawn, const Recipe& recipe, const DataNode& layer, float unit, Int2 picture_size);
+void ApplyEffects(Bitmap& drawn, const Recipe& recipe, const DataNode& layer, float unit, Int2 picture_size);
 
 }  // namespace pipkin::bake

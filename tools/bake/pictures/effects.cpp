@@ -1,4 +1,4 @@
-#include "bake/pictures/finish.h"
+#include "bake/pictures/effects.h"
 
 #include "platform/math/random.h"
 
@@ -69,7 +69,7 @@ void Multiply(Bitmap& drawn, const Color& colour) {
 
 }  // namespace
 
-void Finish(Bitmap& drawn, const Recipe& recipe, const DataNode& layer, float unit, Int2 picture_size) {
+void ApplyEffects(Bitmap& drawn, const Recipe& recipe, const DataNode& layer, float unit, Int2 picture_size) {
   if (const DataNode* tint = layer.Find("tint")) Multiply(drawn, recipe.Colour(*tint));
   if (const DataNode* noise = layer.Find("noise")) {
     const Vec2 asked = noise->Vector2();
