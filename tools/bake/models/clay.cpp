@@ -21,6 +21,15 @@ float SmoothMin(float a, float b, float width) {
   return std::min(a, b) - (overlap > 0.0f ? overlap * overlap / (4.0f * width) : 0.0f);
 }
 
+// The share of `span` (with the growth of the radius in w) at which a cone with round ends is nearest.
+float NearestAlongCone(const Vec3& from_start, const Vec4& span) {
+  const float length = std::max(Length(Vec3(span)), kTinyLength);
+  const float along = Dot(from_start, Vec3(span)) / length;
+  const float aside = std::sqrt(std::max(LengthSquared(from_start) - along * along, 0.0f));
+  const float flare = Clamp(span.w / length, -0.99f, 0.99f);
+  return Clamp01((along + aside * flare / std::sqrt(1.0f - flare * flare)) / length);
+}
+
 void KeepStrongest(std::vector<float> pulls, Vertex& vertex) {
   vertex.weights = Vec4(0.0f);
   for (int slot = 0; slot < 4; ++slot) {
@@ -102,7 +111,7 @@ Clay::Nearness Clay::Measure(const Shape& shape, const Vec3& point) {
   if (shape.form == Form::Tube) {
     for (size_t index = 1; index < shape.path.size(); ++index) {
       const Vec4 &from = shape.path[index - 1], span = shape.path[index] - from;
-      const float t = Clamp01(Dot(p - Vec3(from), Vec3(span)) / std::max(LengthSquared(Vec3(span)), 1e-12f));
+      const float t = NearestAlongCone(p - Vec3(from), span);
       const Vec4 nearest = from + span * t;
       const float distance = Length(p - Vec3(nearest)) - nearest.w;
       if (distance < near.distance) near = {distance, (index - 1 + t) / (shape.path.size() - 1)};
