@@ -24,6 +24,13 @@ struct Style {
   int skin = 0;
 };
 
+// Poses are written for the model as it is before its own `scale`.
+Pose Placed(Pose pose, const DataNode& root) {
+  const Mat4 placement = ReadPlacement(root);
+  for (NodePose& node : pose) node.move = ApplyToVector(placement, node.move);
+  return pose;
+}
+
 // Makes the recipe's mesh and nodes.
 class Assembler {
  public:
@@ -42,7 +49,9 @@ class Assembler {
     model_.mesh =
         Build(root.Without("bones").Without("clips").Without("proportions").Without("occlusion"), style);
     if (model_.mesh.empty()) root.Fail("the model has no shape");
-    if (const DataNode* proportions = root.Find("proportions")) Reshape(ReadPose(*proportions, model_));
+    if (const DataNode* proportions = root.Find("proportions")) {
+      Reshape(Placed(ReadPose(*proportions, model_), root));
+    }
     return std::move(model_);
   }
 
@@ -158,6 +167,7 @@ class Assembler {
   Mesh Sculpt(const DataNode& part, const Style& style) {
     clay_.emplace(recipe_, part, model_, Clay::Defaults{style.colours, style.node});
     Mesh mesh = clay_->Surface(IntOr(part, "triangles", 300, 8, 20000));
+    if (mesh.empty()) part.Fail("nothing is left of the blend: it is too thin, or carved away");
     for (Triangle& triangle : mesh) {
       triangle.finish = style.finish;
       triangle.skin = style.skin;
@@ -231,12 +241,8 @@ Model BuildModel(const Recipe& recipe) {
   Occlude(model.mesh, Clamp01(FloatOr(root, "occlusion", kDefaultOcclusion)));
   WrapTexture(model.mesh);
   if (const DataNode* clips = root.Find("clips")) model.clips = ReadClips(*clips, model);
-  // Clips are written for the model before it is scaled.
-  const Mat4 placement = ReadPlacement(root);
   for (ModelClip& clip : model.clips) {
-    for (Pose& pose : clip.frames) {
-      for (NodePose& node : pose) node.move = ApplyToVector(placement, node.move);
-    }
+    for (Pose& pose : clip.frames) pose = Placed(std::move(pose), root);
   }
   return model;
 }

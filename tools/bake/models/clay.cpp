@@ -56,6 +56,7 @@ void Clay::ReadForm(const DataNode& entry, Shape& shape) {
     const std::vector<Vec3> path =
         ReadPath(*tube, tube->Items().size() > 2 ? IntOr(entry, "curve", 3, 1, 16) : 1);
     const std::vector<float> radii = ReadFloats(entry["radius"]);
+    if (std::ranges::max(radii) <= 0.0f) entry.Fail("a radius must be above 0");
     for (const Vec3& point : path) {
       const float radius = Ramp(radii, shape.path.size() / (path.size() - 1.0f));
       shape.path.emplace_back(point, radius);
