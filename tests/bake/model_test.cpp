@@ -70,7 +70,7 @@ TEST(ModelTest, ShapesAreClosedFaceOutwardAndHaveTheirSize) {
       {"extrude: [[0, 0], [0, 2], [1, 2], [1, 1], [2, 1], [2, 0], [1, 0]], depth: 2", 6.0f},
       {"tube: [[0, 0, 0], [0, 2, 0], [0, 4, 0.1]], radius: 0.5, sides: 32", kPi},
       {"box: 1, scale: [-2, 1, 1], at: [2, 0, 0], mirror: [x, z], ring: 3", 24.0f},
-      {"triangles: 1500, blend: [{sphere: 1}, {box: 4, at: [2, 0, 0], carve: true, soft: 0}]",
+      {"triangles: 1500, blend: [{sphere: 1}, {box: 4, at: [2, 0, 0], carve: true, soft: 0.1}]",
        kPi * 2.0f / 3.0f},
   };
   for (const auto& [recipe, volume] : cases) {

@@ -106,8 +106,9 @@ Mesh Sphere(const DataNode& part, const DataNode& value) {
   const int rings = std::max(Rings(part, sides / 2 + 1), 2);
   std::vector<Vec2> profile;
   for (int ring = 0; ring <= rings; ++ring) profile.push_back(OnCircle(0.5f * ring / rings - 0.25f));
-  Mesh mesh = Spin(profile, sides);
   const Vec3 radii = value.Vector3();
+  if (glm::any(glm::lessThanEqual(radii, kZero))) return {};
+  Mesh mesh = Spin(profile, sides);
   ForEachVertex(mesh, [&](Vertex& vertex) { vertex.position *= radii; });
   return mesh;
 }
