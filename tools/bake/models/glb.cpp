@@ -169,15 +169,22 @@ class GlbWriter {
     });
   }
 
+  // Most channels of most clips stand still, so sharing equal keys keeps the file small and quick to read.
+  template <class T>
+  int AddKeys(const std::vector<T>& keys, int type) {
+    const std::string bytes(reinterpret_cast<const char*>(keys.data()), keys.size() * sizeof(T));
+    const auto [entry, added] = keys_.emplace(std::pair(type, bytes), file_.accessors.size());
+    if (added) AddAccessor(keys, type);
+    return entry->second;
+  }
+
   int AddTimes(float seconds, size_t keys) {
-    const auto [entry, added] = times_.emplace(std::pair(seconds, keys), file_.accessors.size());
-    if (!added) return entry->second;
     std::vector<float> times;
     for (size_t key = 0; key < keys; ++key) times.push_back(seconds * (key / (keys - 1.0f)));
-    AddAccessor(times, TINYGLTF_TYPE_SCALAR);
-    file_.accessors.back().minValues = {0.0};
-    file_.accessors.back().maxValues = {seconds};
-    return entry->second;
+    const int accessor = AddKeys(times, TINYGLTF_TYPE_SCALAR);
+    file_.accessors[accessor].minValues = {0.0};
+    file_.accessors[accessor].maxValues = {seconds};
+    return accessor;
   }
 
   template <int N>
@@ -190,7 +197,7 @@ class GlbWriter {
     channel.target_path = path;
     tinygltf::AnimationSampler& sampler = animation.samplers.emplace_back();
     sampler.input = AddTimes(seconds, keys.size());
-    sampler.output = AddAccessor(keys, N == 3 ? TINYGLTF_TYPE_VEC3 : TINYGLTF_TYPE_VEC4);
+    sampler.output = AddKeys(keys, N == 3 ? TINYGLTF_TYPE_VEC3 : TINYGLTF_TYPE_VEC4);
   }
 
   void AddClip(const ModelClip& clip) {
@@ -214,7 +221,7 @@ class GlbWriter {
   const Model& model_;
   tinygltf::Model file_;
   std::map<Finish, int> materials_;
-  std::map<std::pair<float, size_t>, int> times_;
+  std::map<std::pair<int, std::string>, int> keys_;
 };
 
 }  // namespace
