@@ -1,0 +1,95 @@
+#include "platform/app/application.h"
+
+#include <random>
+
+#include "platform/app/engine_classes.h"
+#include "platform/assets/asset_store.h"
+#include "platform/math/random.h"
+#include "platform/scene/clock.h"
+#include "platform/scene/per_run.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/scene/stage.h"
+
+namespace pipkin {
+
+// In the order they are made. Scene objects, class-wide state and assets all end before any of them does.
+struct Application::Systems {
+  explicit Systems(const AppOptions& app_options) : options(app_options) {}
+
+  const AppOptions options;
+  AssetStore assets{options.content_folder};
+  Stage stage;
+  SceneLoader scenes;
+
+  // The device and its services.
+
+  // Graphics.
+
+  // Sound.
+
+  // Simulation.
+
+  // Animation.
+
+  // The interface.
+};
+
+Application::Application(const AppOptions& options) {
+  RegisterEngineClasses();
+  PerRunValue::ResetAll();
+  Random() = RandomGenerator(options.seed ? *options.seed : std::random_device()());
+  systems_ = std::make_unique<Systems>(options);
+}
+
+Application::~Application() {
+  systems_->stage.TellAll([](Component& component) { component.OnAppQuit(); });
+  systems_->stage.Clear();
+  PerRunValue::ResetAll();
+  systems_->assets.Clear();
+}
+
+void Application::RunFrame(float real_seconds) {
+  Systems& s = *systems_;
+  Clock::BeginFrame(real_seconds);
+  s.stage.Settle();
+
+  // Input, and what the services have to report.
+
+  // Interface events.
+
+  while (Clock::NextPhysicsStep()) StepPhysics();
+
+  s.stage.Run(Hook::Frame);
+  s.stage.Schedule().RunFrame();
+
+  // Navigation agents.
+
+  // Animators.
+
+  s.stage.Run(Hook::LateFrame);
+  s.stage.Settle();
+
+  // Virtual cameras and particles.
+
+  // The pre-render event, drawing and visibility changes.
+
+  // The canvas, with the immediate-mode pass over it.
+  s.stage.Run(Hook::Overlay);
+
+  s.stage.Schedule().RunEndOfFrame();
+
+  // The frame's sound.
+
+  s.stage.EndFrame();
+  s.scenes.EndFrame();
+  s.assets.EndFrame();
+}
+
+void Application::StepPhysics() {
+  Systems& s = *systems_;
+  s.stage.Run(Hook::PhysicsStep);
+  // Bodies move and report their contacts.
+  s.stage.Schedule().RunPhysicsStep();
+}
+
+}  // namespace pipkin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/math/vector.h"
+
+namespace pipkin {
+
+struct AppOptions {
+  std::string content_folder;
+  // Preferences, saved games and screenshots. Nothing is written elsewhere.
+  std::string data_folder;
+  // No window or sound device; it still renders and mixes.
+  bool headless = true;
+  // Upright. Without one, 480 by 800 when headless and otherwise fitted to the display.
+  std::optional<Int2> size;
+  std::optional<int64_t> seed;
+};
+
+// One run of the game: it owns every engine system and gives each its turn in a frame. There is one at a
+// time.
+class Application {
+ public:
+  // Throws std::runtime_error with one clear line when it cannot start.
+  explicit Application(const AppOptions& options);
+  ~Application();
+
+  void RunFrame(float real_seconds);
+
+ private:
+  struct Systems;
+
+  void StepPhysics();
+
+  std::unique_ptr<Systems> systems_;
+};
+
+}  // namespace pipkin

@@ -1,0 +1,7 @@
+#include "platform/app/engine_classes.h"
+
+namespace pipkin {
+
+void RegisterEngineClasses() { RegisterSceneClasses(); }
+
+}  // namespace pipkin
