@@ -1,0 +1,91 @@
+#include "platform/gpu/gpu_buffer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/base/log.h"
+#include "platform/gpu/gl.h"
+#include "platform/scene/per_run.h"
+
+namespace pipkin {
+namespace {
+
+struct PendingRead {
+  std::unique_ptr<GpuBuffer> copy;
+  std::function<void(const GpuBuffer&)> done;
+};
+
+PerRun<std::vector<PendingRead>> pending_reads;
+
+}  // namespace
+
+// The copy targets are used throughout, because binding to them disturbs no vertex array.
+GpuBuffer::GpuBuffer(int count, int stride, const void* records)
+    : count_(std::max(count, 0)), stride_(stride) {
+  const size_t size = std::max<size_t>(Bytes(), stride);
+  const std::vector<std::byte> zeros(records && count_ > 0 ? 0 : size);
+  glGenBuffers(1, &id_);
+  glBindBuffer(GL_COPY_WRITE_BUFFER, id_);
+  glBufferData(GL_COPY_WRITE_BUFFER, size, zeros.empty() ? records : zeros.data(), GL_DYNAMIC_DRAW);
+}
+
+GpuBuffer::~GpuBuffer() { glDeleteBuffers(1, &id_); }
+
+size_t GpuBuffer::Fitted(size_t size, size_t offset) const {
+  const size_t room = Bytes() - std::min(offset, Bytes());
+  if (size > room) Log::Error("{} bytes at {} overrun a buffer of {}", size, offset, Bytes());
+  return std::min(size, room);
+}
+
+void GpuBuffer::WriteBytes(const void* bytes, size_t size, size_t offset) {
+  size = Fitted(size, offset);
+  if (size == 0) return;
+  glBindBuffer(GL_COPY_WRITE_BUFFER, id_);
+  glBufferSubData(GL_COPY_WRITE_BUFFER, offset, size, bytes);
+}
+
+void GpuBuffer::ReadBytes(void* bytes, size_t size, size_t offset) const {
+  size = Fitted(size, offset);
+  if (size == 0) return;
+  glBindBuffer(GL_COPY_READ_BUFFER, id_);
+  if (const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, offset, size, GL_MAP_READ_BIT)) {
+    std::memcpy(bytes, mapped, size);
+    glUnmapBuffer(GL_COPY_READ_BUFFER);
+  }
+}
+
+void GpuBuffer::CopyTo(GpuBuffer& target, size_t offset) const {
+  const size_t size = target.Fitted(Bytes(), offset);
+  if (size == 0) return;
+  glBindBuffer(GL_COPY_READ_BUFFER, id_);
+  glBindBuffer(GL_COPY_WRITE_BUFFER, target.id_);
+  glCopyBufferSubData(GL_COPY_READ_BUFFER, GL_COPY_WRITE_BUFFER, 0, offset, size);
+}
+
+void GpuBuffer::CopyForLater(const Object* owner, std::function<void(const GpuBuffer&)> done) const {
+  auto copy = std::make_unique<GpuBuffer>(count_, stride_);
+  CopyTo(*copy, 0);
+  pending_reads->push_back({std::move(copy), [owned = owner != nullptr, owner = Ref<const Object>(owner),
+                                              done = std::move(done)](const GpuBuffer& contents) {
+                              if (!owned || owner) done(contents);
+                            }});
+}
+
+void GpuBuffer::CompleteReads() {
+  for (const PendingRead& read : std::exchange(*pending_reads, {})) read.done(*read.copy);
+}
+
+GpuBuffer& GpuBuffer::Counter() const {
+  if (!counter_) counter_ = std::make_unique<GpuBuffer>(1, sizeof(uint32_t));
+  return *counter_;
+}
+
+void GpuBuffer::ResetCounter(int value) { Counter().WriteBytes(&value, sizeof value); }
+
+int GpuBuffer::ReadCounter() const { return std::min(Counter().Read<int>()[0], count_); }
+
+void GpuBuffer::CopyCounterTo(GpuBuffer& target, size_t byte_offset) const {
+  Counter().CopyTo(target, byte_offset);
+}
+
+}  // namespace pipkin
