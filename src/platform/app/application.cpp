@@ -4,6 +4,7 @@
 
 #include "platform/app/engine_classes.h"
 #include "platform/assets/asset_store.h"
+#include "platform/gpu/gpu_context.h"
 #include "platform/math/random.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/per_run.h"
@@ -22,6 +23,7 @@ struct Application::Systems {
   SceneLoader scenes;
 
   // The device and its services.
+  GpuContext gpu{"Pipkin", options.size.value_or(Int2(480, 800)), options.headless};
 
   // Graphics.
 
@@ -54,6 +56,7 @@ void Application::RunFrame(float real_seconds) {
   s.stage.Settle();
 
   // Input, and what the services have to report.
+  s.gpu.BeginFrame();
 
   // Interface events.
 

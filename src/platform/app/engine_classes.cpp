@@ -2,6 +2,9 @@
 
 namespace pipkin {
 
-void RegisterEngineClasses() { RegisterSceneClasses(); }
+void RegisterEngineClasses() {
+  RegisterSceneClasses();
+  RegisterComputeClasses();
+}
 
 }  // namespace pipkin

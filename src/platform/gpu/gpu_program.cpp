@@ -158,7 +158,7 @@ void GpuProgram::Set(ShaderName name, const ShaderValue& value) {
 }
 
 void GpuProgram::SetAll(std::initializer_list<const ShaderValues*> sets) {
-  const ShaderValue zero;
+  const ShaderValue zero{};
   for (Uniform& uniform : uniforms_) {
     const ShaderValue* value = nullptr;
     for (const ShaderValues* set : sets) {
