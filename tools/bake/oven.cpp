@@ -159,7 +159,8 @@ class Oven {
   void PlanFile(const std::string& file, const DataNode& parsed) {
     if (!RecipeBook::Holds(file)) return Want({file, SourcePath(file)});
     const std::vector<std::string> paths = book_.Add(file, parsed);
-    if (file == RecipeBook::kPaletteFile) return;
+    // The game names colours too.
+    if (file == kPaletteFile) return Want({file, SourcePath(file)});
     const auto baker = order_.bakers.find(file.substr(0, file.find('/')));
     if (baker == order_.bakers.end()) throw ContentError(file + ": nothing bakes recipes in this folder");
     for (const std::string& path : paths) {

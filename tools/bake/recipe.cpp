@@ -2,32 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-
 namespace pipkin::bake {
 namespace {
 
-// Darkening toward plum instead of black keeps shadows warm.
-constexpr Color kShade = Color::Hex(0x2e1420);
-
 // Up to and with the last slash.
 std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
-
-Color Adjusted(Color colour, std::string_view steps, const DataNode& place) {
-  while (!steps.empty()) {
-    const char sign = steps.front();
-    unsigned percent = 0;
-    const auto [end, error] = std::from_chars(steps.data() + 1, steps.data() + steps.size(), percent);
-    if (error != std::errc() || percent > 100 || (sign != '+' && sign != '-' && sign != '/')) {
-      place.Fail(fmt::format("expected +, - or / and a percentage, not \"{}\"", steps));
-    }
-    const float share = percent / 100.0f;
-    colour = sign == '/' ? colour.WithAlpha(colour.a * share)
-                         : Lerp(colour, (sign == '+' ? kWhite : kShade).WithAlpha(colour.a), share);
-    steps.remove_prefix(end - steps.data());
-  }
-  return colour;
-}
 
 }  // namespace
 
@@ -85,17 +64,7 @@ Recipe Recipe::Use(std::string_view kind, const DataNode& name) const {
 }
 
 Color Recipe::Colour(const DataNode& value) const {
-  if (!value.IsScalar()) return value.Colour();
-  const std::string& text = value.Text();
-  const std::string name = text.substr(0, text.find_first_of("+-/"));
-  const std::string_view steps = std::string_view(text).substr(name.size());
-  if (name.starts_with('#')) {
-    if (steps.empty()) return value.Colour();
-    return Adjusted(DataNode::Parse('"' + name + '"', value.Place()).Colour(), steps, value);
-  }
-  const DataNode* named = Reach("palette/" + name);
-  if (!named) value.Fail(fmt::format("there is no colour \"{}\" in {}", name, RecipeBook::kPaletteFile));
-  return Adjusted(named->Colour(), steps, value);
+  return ReadNamedColour(value, [this](const std::string& name) { return Reach("palette/" + name); });
 }
 
 void CheckKeys(const DataNode& map, Keys known, Keys also_known) {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/data_node.h"
+#include "platform/base/named_colour.h"
 
 namespace pipkin::bake {
 
@@ -16,7 +16,6 @@ namespace pipkin::bake {
 // colours are among them, as "palette/coral".
 class RecipeBook {
  public:
-  static constexpr std::string_view kPaletteFile = "palette.yaml";
   static bool Holds(std::string_view file) { return file == kPaletteFile || file.ends_with(".recipe.yaml"); }
 
   // `file` is relative to the content folder. Returns the paths of its recipes. Throws ContentError.
@@ -50,8 +49,7 @@ class Recipe {
   // Recipes that use each other in a circle are a fault.
   Recipe Use(std::string_view kind, const DataNode& name) const;
 
-  // A palette name, "#rrggbb", "#rrggbbaa" or a list of numbers. Text may go on with percentages: "leaf+30"
-  // is lighter, "leaf-30" darker and "leaf/50" half transparent.
+  // See ReadNamedColour.
   Color Colour(const DataNode& value) const;
 
   // Every path that was looked for so far, found or not.

@@ -171,7 +171,8 @@ class SceneObject final : public Object {
   void Link(SceneObject* parent);
   void Unlink();
   std::vector<SceneObject*>& Siblings() const;
-  void Collect(const Kind& kind, Search search, std::vector<Component*>& found) const;
+  void Collect(const Kind& kind, std::vector<Component*>& found) const;
+  void CollectDown(const Kind& kind, Search search, std::vector<Component*>& found) const;
   void MarkMoved();
   void Report(Component::Change change) const;
   void ReportNewAncestry() const;
@@ -189,7 +190,6 @@ class SceneObject final : public Object {
   bool dormant_ = false;  // The top of a template, or of something still being put together.
   bool doomed_ = false;
   bool doomed_in_scene_ = false;
-  bool dying_ = false;
   bool kept_ = false;
   int layer_ = 0;
   uint32_t hooks_ = 0;

@@ -25,7 +25,7 @@ struct Tile {
 std::vector<std::string> ReadRecipes(const std::string& folder, RecipeBook& book) {
   std::vector<std::string> names;
   for (const std::string& file : Files::List(folder)) {
-    if (file != RecipeBook::kPaletteFile && !(RecipeBook::Holds(file) && file.starts_with(kKind))) continue;
+    if (file != kPaletteFile && !(RecipeBook::Holds(file) && file.starts_with(kKind))) continue;
     for (const std::string& path : book.Add(file, DataNode::Parse(Files::Read(folder + '/' + file), file))) {
       if (path.starts_with(kKind) && !book.Find(path)->Key().starts_with('_'))
         names.push_back(path.substr(kKind.size()));

@@ -1,0 +1,7 @@
+#include "app/classes.h"
+
+namespace pipkin {
+
+void RegisterAppClasses() {}
+
+}  // namespace pipkin

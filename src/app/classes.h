@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pipkin {
+
+// Lets content use the classes of home: launch, the talking animal, the puzzle and the adverts.
+void RegisterAppClasses();
+
+}  // namespace pipkin

@@ -1,0 +1,7 @@
+#include "fur/classes.h"
+
+namespace pipkin {
+
+void RegisterFurClasses() {}
+
+}  // namespace pipkin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/scene/scenes.h"
+
+namespace pipkin {
+
+// The state behind Scenes: which scene is on, which is wanted next, and the templates read so far.
+class SceneLoader {
+ public:
+  SceneLoader();
+  ~SceneLoader();
+  static SceneLoader& Current();
+
+  // Null for an unknown scene, after a log line.
+  SceneLoad* Request(std::string_view name, bool in_background);
+  bool LoadNow(std::string_view name);
+  SceneObject* Template(std::string_view name);
+  void EndFrame();
+
+  // Builds every scene and template without waking any, so that their faults are logged.
+  void RehearseAll();
+
+  std::string active_name;
+  Event<> unloaded;
+  Event<> loaded;
+
+ private:
+  std::string wanted_;
+  std::unique_ptr<SceneLoad> load_;
+  std::map<std::string, Ref<SceneObject>, std::less<>> templates_;
+};
+
+}  // namespace pipkin

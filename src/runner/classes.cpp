@@ -1,0 +1,7 @@
+#include "runner/classes.h"
+
+namespace pipkin {
+
+void RegisterRunnerClasses() {}
+
+}  // namespace pipkin

@@ -1,0 +1,7 @@
+#include "world/classes.h"
+
+namespace pipkin {
+
+void RegisterWorldClasses() {}
+
+}  // namespace pipkin
