@@ -61,7 +61,7 @@ TEST_F(OvenTest, MergesBasesAndResolvesNamesWhereTheyAreWritten) {
         "_tail: {say: {t: far}}\n"
         "one: {extends: a/_base, say: {q: q, r: ~, s: S}, colour: mist/50}");
   Write("notes/plain.yaml", "kept");
-  EXPECT_THAT(Run().written, ElementsAre("notes/plain.yaml", "words/b/one.txt"));
+  EXPECT_THAT(Run().written, ElementsAre("notes/plain.yaml", "palette.yaml", "words/b/one.txt"));
   EXPECT_EQ(Output("words/b/one.txt"), "PqSnear0.25");
   EXPECT_EQ(Output("notes/plain.yaml"), "kept");
 }
@@ -75,7 +75,7 @@ TEST_F(OvenTest, BakesOnlyWhatAChangeReaches) {
   Write("words/x.recipe.yaml", "# Moved down a line.\na: {say: {w: Z}}\nb: {colour: mist}");
   EXPECT_THAT(Run().written, ElementsAre("words/a.txt", "words/deep/c.txt"));
   Write("palette.yaml", "{mist: [1, 1, 1, 0.75]}");
-  EXPECT_THAT(Run().written, ElementsAre("words/b.txt"));
+  EXPECT_THAT(Run().written, ElementsAre("palette.yaml", "words/b.txt"));
   Write("words/deep/nearer.recipe.yaml", "a: {say: {w: N}}");
   EXPECT_THAT(Run().written, ElementsAre("words/deep/a.txt", "words/deep/c.txt"));
   fs::remove(root + "/out/words/b.txt");
