@@ -20,6 +20,10 @@ struct Rect {
   Vec2 Centre() const { return Min() + Size() * 0.5f; }
   // The low edges belong to it and the high edges do not.
   bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+  // Rectangles that only touch do not.
+  bool Overlaps(const Rect& o) const {
+    return x < o.x + o.width && o.x < x + width && y < o.y + o.height && o.y < y + height;
+  }
 
   bool operator==(const Rect&) const = default;
 };

@@ -47,6 +47,9 @@ class Canvas : public EngineComponent {
   // The point of the canvas, from its centre, under a screen point.
   Vec2 ScreenToCanvas(Vec2 pixel) const;
 
+  // The outermost ones in play, in drawing order.
+  static std::vector<Canvas*> BackToFront();
+  bool Nested() const;
   // Takes its pose from the screen or the camera. The interface calls this after the cameras have moved.
   void Follow();
   // From canvas units to homogeneous screen pixels. Nothing when it is in the world and there is no camera.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/input/controller.h"
 #include "platform/math/color.h"
 #include "platform/ui/pointer.h"
 
@@ -13,18 +14,34 @@ class Texture;
 class UiImage;
 class UiRect;
 
+// Short cuts for dressing a template where it is placed. On creation, those that are given go to the image of
+// the object "Icon" below it, to the text of "Label", and to the image of "Face" or else its own. Later
+// changes are made on those parts.
+struct Dressing {
+  Ref<Texture> icon;
+  std::optional<std::string> text;
+  std::optional<Color> color;
+
+  void Dress(const SceneObject& object);
+};
+
+// Dresses a template that is not a control.
+//
+//   UiCaption: {text: Paused, color: plum}
+class UiCaption : public EngineComponent, public Dressing {
+ public:
+  SERIALISED(icon, text, color);
+
+  void OnCreate() override { Dress(Owner()); }
+};
+
 // What buttons, toggles, sliders and sticks share: one finger at a time holds them, and they can be switched
 // off, which dims them.
-class UiControl : public PointerTarget {
+class UiControl : public PointerTarget, public Dressing {
  public:
   static constexpr HookOrder kHookOrder = EngineComponent::kHookOrder;
 
   bool interactable = true;
-  // Short cuts for dressing a template. On creation, those that are given go to the image of the object
-  // "Icon" below this one, to the text of "Label", and to the image of "Face" or else its own.
-  Ref<Texture> icon;
-  std::optional<std::string> text;
-  std::optional<Color> color;
   SERIALISED(interactable, icon, text, color);
 
   // In play and interactable, as are all the groups above it.
@@ -35,7 +52,8 @@ class UiControl : public PointerTarget {
   virtual Vec2 Squash() const { return Vec2(1.0f); }
   virtual Color Tint() const;
 
-  void OnCreate() override;
+  void OnCreate() override { Dress(Owner()); }
+  void OnDestroy() override;
   void OnPointerDown(const Pointer& pointer) final;
   void OnPointerDrag(const Pointer& pointer) final;
   void OnPointerUp(const Pointer& pointer) final;
@@ -60,7 +78,9 @@ class UiButton : public UiControl {
   Ref<SoundClip> sound;
   // How much smaller it is drawn while held.
   float squash = 0.08f;
-  SERIALISED_AFTER(UiControl, on_click, sound, squash);
+  // The active controller's button that it holds down, such as Action1.
+  std::optional<Control> pushes;
+  SERIALISED_AFTER(UiControl, on_click, sound, squash, pushes);
 
   // After `on_click`.
   Event<> clicked;
@@ -74,6 +94,10 @@ class UiButton : public UiControl {
 
  protected:
   virtual void OnClicked() {}
+
+ private:
+  void OnHold(const Pointer&) override;
+  void OnRelease() override;
 };
 
 // A button that a click turns on or off, before `on_click` runs.
@@ -144,6 +168,27 @@ class UiSlider : public UiControl {
 
   float value = 0.0f;
   SERIALISED_AFTER(UiControl, min, max, value, whole_numbers, bar, knob, on_change);
+};
+
+// A thumb stick, which leans toward the finger that holds it and pushes the active controller's left stick.
+//
+//   UiStick: {knob: Knob, reach: 50}
+class UiStick : public UiControl {
+ public:
+  Ref<UiRect> knob;
+  // How far from the centre the finger goes for a full lean.
+  float reach = 50.0f;
+  SERIALISED_AFTER(UiControl, knob, reach);
+
+  // Of length 0 to 1.
+  Vec2 Lean() const { return lean_; }
+
+ private:
+  void OnHold(const Pointer& pointer) override;
+  void OnRelease() override { SetLean(Vec2(0.0f)); }
+  void SetLean(Vec2 lean);
+
+  Vec2 lean_{0.0f};
 };
 
 }  // namespace pipkin

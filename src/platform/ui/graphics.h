@@ -9,7 +9,7 @@
 namespace pipkin {
 
 class Material;
-class Painter;
+class UiPainter;
 class Texture;
 struct TextLayout;
 
@@ -24,7 +24,7 @@ class UiGraphic : public EngineComponent {
   SERIALISED(color, takes_hits, material);
 
   // For the canvas.
-  virtual void Paint(Painter& painter, const Rect& area) const = 0;
+  virtual void Paint(UiPainter& painter, const Rect& area) const = 0;
 };
 
 //   UiImage: {picture: icons/coin, keep_shape: true}
@@ -49,7 +49,7 @@ class UiImage : public UiGraphic {
   Fill fill_mode = Fill::Rightward;
   SERIALISED_AFTER(UiGraphic, picture, slice, slice_scale, keep_shape, fill, fill_mode);
 
-  void Paint(Painter& painter, const Rect& area) const override;
+  void Paint(UiPainter& painter, const Rect& area) const override;
 };
 
 enum class Typeface { Bold, Medium };
@@ -89,7 +89,7 @@ class UiText : public UiGraphic, public TextStyle {
   // The room its lines take up in its rectangle, after wrapping and shrinking.
   Vec2 Extent() const;
 
-  void Paint(Painter& painter, const Rect& area) const override;
+  void Paint(UiPainter& painter, const Rect& area) const override;
 
  private:
   const TextLayout& LaidOut(Vec2 room) const;

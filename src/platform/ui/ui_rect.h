@@ -67,6 +67,8 @@ class UiRect : public EngineComponent {
   void OnCreate() override;
 
  private:
+  Rect AreaWithin(const Rect& parent) const;
+
   struct Placed {
     Vec2 at;
     Vec2 position;
