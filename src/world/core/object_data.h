@@ -1,0 +1,55 @@
+#pragma once
+
+#include "world/core/item_data.h"
+
+// The definitions of what stands or walks in the world.
+namespace pipkin::Thornmere {
+
+class ConstructionData : public CraftData, public Durable {
+ public:
+  Ref<SceneObject> construction_template;
+  Ref<ItemData> take_item_data;  // What taking it down gives; without one it stays.
+  SERIALISED_AFTER(CraftData, construction_template, take_item_data, durability_type, durability);
+
+  static void Load();
+  static const std::vector<ConstructionData*>& GetAll();
+  static ConstructionData* Get(std::string_view id);
+};
+
+class PlantData : public CraftData {
+ public:
+  Ref<SceneObject> plant_template;  // Fully grown.
+  std::vector<Ref<SceneObject>> growth_stage_templates;
+  SERIALISED_AFTER(CraftData, plant_template, growth_stage_templates);
+
+  static void Load();
+  static const std::vector<PlantData*>& GetAll();
+  static PlantData* Get(std::string_view id);
+
+  // The fully grown one for a stage that it does not have.
+  SceneObject* GetStageTemplate(int stage) const;
+};
+
+class CharacterData : public CraftData {
+ public:
+  Ref<SceneObject> character_template;
+  Ref<ItemData> take_item_data;  // What picking it up gives.
+  SERIALISED_AFTER(CraftData, character_template, take_item_data);
+
+  static void Load();
+  static const std::vector<CharacterData*>& GetAll();
+  static CharacterData* Get(std::string_view id);
+};
+
+// Something that appears by itself and cannot be crafted, such as a rock. Kept among the constructions.
+class SpawnData : public IdData {
+ public:
+  Ref<SceneObject> spawn_template;
+  SERIALISED_AFTER(IdData, spawn_template);
+
+  static void Load();
+  static const std::vector<SpawnData*>& GetAll();
+  static SpawnData* Get(std::string_view id);
+};
+
+}  // namespace pipkin::Thornmere
