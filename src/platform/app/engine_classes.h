@@ -10,6 +10,7 @@ void RegisterAudioClasses();
 void RegisterCanvasClasses();
 void RegisterComputeClasses();
 void RegisterDeviceClasses();
+void RegisterEffectClasses();
 void RegisterNavigationClasses();
 void RegisterPhysicsClasses();
 void RegisterRenderClasses();
