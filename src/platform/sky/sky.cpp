@@ -136,7 +136,6 @@ Vec3 Sky::TowardSun(float at_hour) const {
 void Sky::Paint(const Daylight& d) {
   const float clear = 1.0f - now_.grey;
   material_->SetColor("_Zenith", d.zenith);
-  material_->SetColor("_Horizon", d.horizon);
   material_->SetColor("_Glow", d.glow);
   material_->SetColor("_Cloud", d.cloud);
   material_->SetColor("_CloudShade", d.cloud_shade);
