@@ -4,6 +4,7 @@
 
 #include "platform/app/engine_classes.h"
 #include "platform/assets/asset_store.h"
+#include "platform/audio/audio_system.h"
 #include "platform/gpu/gpu_context.h"
 #include "platform/math/random.h"
 #include "platform/scene/clock.h"
@@ -28,6 +29,7 @@ struct Application::Systems {
   // Graphics.
 
   // Sound.
+  AudioSystem audio{options};
 
   // Simulation.
 
@@ -81,7 +83,7 @@ void Application::RunFrame(float real_seconds) {
 
   s.stage.Schedule().RunEndOfFrame();
 
-  // The frame's sound.
+  s.audio.EndFrame(Clock::RealFrameTime());
 
   s.stage.EndFrame();
   s.scenes.EndFrame();

@@ -18,6 +18,9 @@ struct AppOptions {
   // Upright. Without one, 480 by 800 when headless and otherwise fitted to the display.
   std::optional<Int2> size;
   std::optional<int64_t> seed;
+  // WAV files, or empty: what the microphone hears from launch, and where the final mix is written.
+  std::string microphone_file;
+  std::string record_file;
 };
 
 // One run of the game: it owns every engine system and gives each its turn in a frame. There is one at a

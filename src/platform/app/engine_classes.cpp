@@ -4,6 +4,7 @@ namespace pipkin {
 
 void RegisterEngineClasses() {
   RegisterSceneClasses();
+  RegisterAudioClasses();
   RegisterComputeClasses();
 }
 

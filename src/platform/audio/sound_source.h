@@ -6,6 +6,7 @@
 
 namespace pipkin {
 
+class MixingDesk;
 struct Voice;
 
 // Plays clips, in real time whatever the time scale. The fields may be changed at any moment.
@@ -35,7 +36,8 @@ class SoundSource : public EngineComponent {
   // plays nothing.
   void Play();
   // On top of whatever else it is playing. Null is ignored.
-  void PlayOnce(const SoundClip* sound, float volume_scale = 1.0f);
+  void PlayOnce(const SoundClip* sound, float volume_scale);
+  void PlayOnce(const SoundClip* sound) { PlayOnce(sound, 1.0f); }
   // Also ends what PlayOnce started.
   void Stop();
   // True at once, and until `clip` and every sound played once have ended.
@@ -57,10 +59,10 @@ class SoundSource : public EngineComponent {
   };
 
   bool PlayingClip() const;
-  Sounding Start(const SoundClip& sound, float volume_scale, bool looping, float seconds);
+  void Start(Sounding& sounding, const SoundClip& sound, float seconds);
   Vec2 EarGains() const;
   // Passes the fields on to the voices. False when none is left.
-  bool Steer();
+  bool Steer(MixingDesk& desk);
 
   Sounding main_;
   std::vector<Sounding> shots_;
