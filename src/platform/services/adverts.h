@@ -141,6 +141,7 @@ Outcomes& Script();
 // For tests: what the game has asked for.
 struct Record {
   Audience audience;
+  std::string video_game_id;
   std::vector<std::string> video_privacy;  // "key=value"
   // Unit ids and placements, in order.
   std::vector<std::string> requested;

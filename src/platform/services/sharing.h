@@ -27,6 +27,8 @@ void OpenLink(const std::string& link);
 // So far in this run. A headless run only notes them.
 const std::vector<SharedMessage>& Shared();
 const std::vector<std::string>& OpenedLinks();
+// Of the note about the last message, in real seconds.
+float NoteSecondsLeft();
 
 }  // namespace Sharing
 }  // namespace pipkin
