@@ -1,16 +1,23 @@
 #include "platform/app/application.h"
 
+#include <utility>
+
 #include <random>
 
 #include "platform/app/engine_classes.h"
 #include "platform/assets/asset_store.h"
 #include "platform/audio/audio_system.h"
+#include "platform/device/host.h"
 #include "platform/gpu/gpu_context.h"
+#include "platform/input/input_state.h"
 #include "platform/math/random.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/per_run.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/stage.h"
+#include "platform/services/advert_service.h"
+#include "platform/services/preference_store.h"
+#include "platform/services/product.h"
 
 namespace pipkin {
 
@@ -24,7 +31,11 @@ struct Application::Systems {
   SceneLoader scenes;
 
   // The device and its services.
-  GpuContext gpu{"Pipkin", options.size.value_or(Int2(480, 800)), options.headless};
+  GpuContext gpu{Product::Current().name, Host::FirstSize(options), options.headless};
+  InputState input;
+  Host host{options, gpu};
+  PreferenceStore preferences{host.data_folder};
+  AdvertService adverts;
 
   // Graphics.
 
@@ -54,10 +65,27 @@ Application::~Application() {
 
 void Application::RunFrame(float real_seconds) {
   Systems& s = *systems_;
+  s.host.BeginFrame();
+  s.input.BeginFrame(real_seconds);
+  s.adverts.BeginFrame();
+  SetPaused(Device::Minimised() || Adverts::Covering());
+  if (!paused_) Play(real_seconds);
+  s.preferences.EndFrame(real_seconds);
+  s.host.EndFrame();
+}
+
+void Application::SetPaused(bool paused) {
+  if (std::exchange(paused_, paused) == paused) return;
+  systems_->stage.TellAll([paused](Component& component) { component.OnAppPause(paused); });
+  Audio::SetPaused(paused);
+  // A phone may end a paused application without warning.
+  if (paused) systems_->preferences.Save();
+}
+
+void Application::Play(float real_seconds) {
+  Systems& s = *systems_;
   Clock::BeginFrame(real_seconds);
   s.stage.Settle();
-
-  // Input, and what the services have to report.
   s.gpu.BeginFrame();
 
   // Interface events.

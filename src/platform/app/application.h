@@ -11,7 +11,7 @@ namespace pipkin {
 
 struct AppOptions {
   std::string content_folder;
-  // Preferences, saved games and screenshots. Nothing is written elsewhere.
+  // Preferences, saved games and screenshots. Nothing is written elsewhere. Empty for the user's own.
   std::string data_folder;
   // No window or sound device; it still renders and mixes.
   bool headless = true;
@@ -31,14 +31,18 @@ class Application {
   explicit Application(const AppOptions& options);
   ~Application();
 
+  // While the window is minimised or an advert covers it, the game and its clocks stand still.
   void RunFrame(float real_seconds);
 
  private:
   struct Systems;
 
+  void SetPaused(bool paused);
+  void Play(float real_seconds);
   void StepPhysics();
 
   std::unique_ptr<Systems> systems_;
+  bool paused_ = false;
 };
 
 }  // namespace pipkin

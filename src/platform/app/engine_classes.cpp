@@ -5,6 +5,7 @@ namespace pipkin {
 void RegisterEngineClasses() {
   RegisterSceneClasses();
   RegisterAudioClasses();
+  RegisterDeviceClasses();
   RegisterComputeClasses();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/device/host.h"
 
+#include <utility>
+
 #include <SDL.h>
 
 #include <filesystem>

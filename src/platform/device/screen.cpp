@@ -1,5 +1,7 @@
 #include "platform/device/screen.h"
 
+#include <utility>
+
 #include "platform/device/host.h"
 
 namespace pipkin::Screen {

@@ -1,5 +1,7 @@
 #include "platform/input/input_state.h"
 
+#include <utility>
+
 #include <algorithm>
 
 namespace pipkin {

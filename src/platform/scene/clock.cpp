@@ -23,6 +23,7 @@ struct State {
   float scale = 1.0f;
   int frame_number = 0;
   int frame_rate = kUsualFrameRate;
+  int fixed_frame_rate = 0;
   std::optional<Date> pretended_date;
 };
 
@@ -46,6 +47,7 @@ void SetScale(float scale) { state->scale = scale > 0.0f ? scale : 0.0f; }
 
 int FrameRate() { return state->frame_rate; }
 void SetFrameRate(int frames_per_second) { state->frame_rate = std::max(frames_per_second, 1); }
+void FixFrameRate(int frames_per_second) { state->fixed_frame_rate = frames_per_second; }
 
 Date LocalDate() {
   if (state->pretended_date) return *state->pretended_date;
@@ -60,6 +62,7 @@ void PretendDate(std::optional<Date> date) { state->pretended_date = date; }
 void BeginFrame(float real_seconds) {
   State& s = *state;
   s.real_now += real_seconds;
+  if (s.fixed_frame_rate > 0) real_seconds = 1.0f / static_cast<float>(s.fixed_frame_rate);
   s.real_frame_time = std::min(real_seconds, kLongestFrame);
   s.frame_time = s.real_frame_time * s.scale;
   s.now += s.frame_time;

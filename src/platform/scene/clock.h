@@ -30,6 +30,8 @@ void SetScale(float scale);
 // The most frames a second that a window shows.
 int FrameRate();
 void SetFrameRate(int frames_per_second);
+// For filming: every frame counts as one of this rate, however long it took. 0 returns to real time.
+void FixFrameRate(int frames_per_second);
 
 struct Date {
   int year = 1970;

@@ -1,5 +1,7 @@
 #include "platform/services/advert_service.h"
 
+#include <utility>
+
 #include "platform/input/input.h"
 
 namespace pipkin {

@@ -1,5 +1,7 @@
 #include "platform/services/adverts.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "platform/services/advert_service.h"

@@ -1,5 +1,7 @@
 #include "platform/services/preference_store.h"
 
+#include <utility>
+
 #include <charconv>
 #include <filesystem>
 
