@@ -50,6 +50,8 @@ class Material : public Asset, public MaterialValues {
  public:
   static constexpr std::string_view kFolder = "materials";
 
+  static constexpr char kLitShader[] = "common/lit";
+
   // Low queues are drawn first; those from kBlendedQueue on back to front, after the sky and without shadow.
   static constexpr int kOpaqueQueue = 2000;
   static constexpr int kBlendedQueue = 2501;
@@ -57,7 +59,7 @@ class Material : public Asset, public MaterialValues {
 
   enum class Cull { Back, Front, None };
 
-  explicit Material(std::string shader_name = "common/lit");
+  explicit Material(std::string shader_name = kLitShader);
   // Shares nothing that can be changed. Give it to Assets::Keep, or see Renderer::OwnMaterial.
   std::unique_ptr<Material> Copy() const { return std::make_unique<Material>(*this); }
 
