@@ -72,7 +72,8 @@ void AddRounded(MeshData& mesh, float gap) {
 std::optional<MeshData> BuiltInMesh(std::string_view name) {
   MeshData mesh;
   if (name == "box") {
-    for (const Vec3& side : {kRight, kLeft, kUp, kDown, kForward, kBack}) AddSquare(mesh, side * 0.5f, side, 1);
+    for (const Vec3& side : {kRight, kLeft, kUp, kDown, kForward, kBack})
+      AddSquare(mesh, side * 0.5f, side, 1);
   } else if (name == "quad") {
     AddSquare(mesh, kZero, kBack, 1.0f);
   } else if (name == "plane") {

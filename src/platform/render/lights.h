@@ -60,14 +60,7 @@ class Atmosphere : public EngineComponent {
 
   // Drawn behind everything; without one, common/sky, which rises from the fog's colour.
   Ref<Material> sky;
-
-  // Curves the world as it is drawn: what lies d metres along +z beyond `bend_start` from the camera moves
-  // right and up by `bend` times d squared. {0.001, -0.001} is a gentle turn over a hill.
-  Vec2 bend;
-  float bend_start = 0.0f;
-
-  SERIALISED(ambient_sky, ambient_ground, ambient_intensity, fog_start, fog_end, fog_color, sky, bend,
-             bend_start);
+  SERIALISED(ambient_sky, ambient_ground, ambient_intensity, fog_start, fog_end, fog_color, sky);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -1,6 +1,7 @@
 #include "platform/render/material.h"
 
 #include "platform/base/data_node.h"
+#include "platform/gpu/gpu_buffer.h"
 #include "platform/render/texture.h"
 
 namespace pipkin {
@@ -58,6 +59,8 @@ Vec4 Material::GetVector(std::string_view name) const { return ValueOr(vectors, 
 Color Material::GetColor(std::string_view name) const { return ValueOr(colors, name, kWhite); }
 Texture* Material::GetTexture(std::string_view name) const { return ValueOr(textures, name, {}); }
 void Material::SetTexture(const std::string& name, Texture* value) { textures[name] = value; }
+
+void Material::SetBuffer(const std::string& name, const GpuBuffer* value) { buffers[name] = value; }
 
 bool Material::HasKeyword(std::string_view keyword) const {
   return std::ranges::find(keywords, keyword) != keywords.end();

@@ -20,9 +20,8 @@ struct MaterialValues {
   Named<Vec4> vectors;
   Named<Color> colors;  // Shaders get them linear.
   Named<Mat4> matrices;
-  Named<Ref<Texture>> textures;  // An absent one reads as white.
-  // By the name of the storage block. Whoever sets one keeps it alive, or sets null.
-  Named<const GpuBuffer*> buffers;
+  Named<Ref<Texture>> textures;         // An absent one reads as white.
+  Named<Ref<const GpuBuffer>> buffers;  // By the name of the storage block.
 };
 
 // What a new colour and the one already drawn are multiplied by. In content: Opaque, Alpha, Premultiplied,
@@ -87,7 +86,9 @@ class Material : public Asset, public MaterialValues {
   void SetColor(const std::string& name, const Color& value) { colors[name] = value; }
   void SetMatrix(const std::string& name, const Mat4& value) { matrices[name] = value; }
   void SetTexture(const std::string& name, Texture* value);
-  void SetBuffer(const std::string& name, const GpuBuffer* value) { buffers[name] = value; }
+  void SetBuffer(const std::string& name, const GpuBuffer* value);
+  // Slides a texture: it is the vector named after it with "_Offset" appended.
+  void SetTextureOffset(const std::string& name, Vec2 offset) { SetVector(name + "_Offset", {offset, 0, 0}); }
 
   bool HasKeyword(std::string_view keyword) const;
   void SetKeyword(const std::string& keyword, bool on);

@@ -86,6 +86,8 @@ class Mesh : public Asset {
 
   const Bounds& LocalBounds() const { return bounds_; }
   void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
+  // For each bone, around the vertices that it moves: Bounds::Nothing when it moves none.
+  const std::vector<Bounds>& BoneBounds() const { return bone_bounds_; }
 
   // Made on first use and again after Set. What kernels write there is drawn, and never comes back to Data.
   GpuBuffer& VertexBuffer() const;
@@ -96,6 +98,7 @@ class Mesh : public Asset {
   std::optional<VertexLayout> layout_;
   int vertex_count_ = 0;
   Bounds bounds_;
+  std::vector<Bounds> bone_bounds_;
   mutable std::unique_ptr<GpuBuffer> vertex_buffer_;
   mutable std::unique_ptr<GpuBuffer> index_buffer_;
 };

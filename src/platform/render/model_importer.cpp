@@ -42,7 +42,8 @@ template <class Stored>
 float ReadNumber(const char* bytes, bool normalised) {
   Stored stored;
   std::memcpy(&stored, bytes, sizeof stored);
-  return normalised ? std::max(-1.0f, stored / static_cast<float>(std::numeric_limits<Stored>::max())) : stored;
+  return normalised ? std::max(-1.0f, stored / static_cast<float>(std::numeric_limits<Stored>::max()))
+                    : stored;
 }
 
 float ReadNumber(const char* bytes, const tinygltf::Accessor& accessor) {

@@ -18,10 +18,12 @@ Event<>& FrameBegins();
 Event<Camera&>& BeforeCamera();
 
 // Seen by every shader, unless its material has a value of the same name.
+// The vector "_Offset" bends the world as it is drawn: its x and y are how far things 100 m along +z from the
+// camera move right and up, and nearer ones move by the square of their share of that distance.
 MaterialValues& Globals();
 
-// Drawn in this frame by the cameras that see `bounds` and `layer`. Its buffers are read only then, so they
-// must last the frame; a draw whose mesh or material is gone by then is dropped.
+// Drawn in this frame by the cameras that see `bounds` and `layer`. Its buffers are read only then, and it
+// is dropped if anything it names is gone.
 void DrawThisFrame(const MeshDraw& draw, const Bounds& bounds, int layer = 0);
 
 // Switched off, nothing is drawn, while the events, culling and visibility hooks go on.

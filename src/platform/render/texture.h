@@ -30,6 +30,9 @@ class Texture : public Asset {
   uint32_t Handle() const;
 
  private:
+  // Of the texture that is bound.
+  void SetEdge(Edge edge) const;
+
   Image image_;
   mutable uint32_t handle_ = 0;
   mutable bool uploaded_ = false;

@@ -1,0 +1,58 @@
+// What every shader can know of the camera and the scene's light. Lights and colours are linear.
+#ifndef FRAME_GLSL
+#define FRAME_GLSL
+
+const int kLamps = 4;
+
+layout(std140, binding = 0) uniform Frame {
+  mat4 world_to_clip;
+  mat4 world_to_shadow;
+  vec3 camera_position;
+  float time;
+  vec3 camera_right;
+  float half_view_width;  // One metre ahead.
+  vec3 camera_up;
+  float half_view_height;
+  vec3 camera_forward;
+  float shadow_distance;
+  vec3 to_sun;
+  float shadow_strength;
+  vec3 sun_light;
+  float shadow_texel;  // Metres.
+  vec3 sky_light;
+  float fog_start;
+  vec3 ground_light;
+  float fog_rate;
+  vec4 fog_color;
+  vec2 bend;
+  vec2 pixel_size;           // As a share of the target.
+  vec4 lamp_places[kLamps];  // w is 1 over the range.
+  vec4 lamp_lights[kLamps];
+} frame;
+
+// Both follow the sRGB curve to within a step of 255 or two, at a fraction of the cost of pow.
+vec3 ToLinear(vec3 shown) { return shown * (shown * (shown * 0.305306 + 0.682171) + 0.012523); }
+vec3 ToDisplay(vec3 light) {
+  light = clamp(light, 0.0, 1.0);
+  return min(light * 12.92, 1.13005 * sqrt(max(light - 0.00228, 0.00085)) - 0.13448 * light + 0.005719);
+}
+
+// For gl_Position. Light and shadow are worked out in the straight world, and only the picture bends.
+vec4 ToClip(vec3 world) {
+  float ahead = max(world.z - frame.camera_position.z, 0.0);
+  world.xy += frame.bend * (ahead * ahead);
+  return frame.world_to_clip * vec4(world, 1.0);
+}
+
+float DepthOf(vec3 world) { return dot(world - frame.camera_position, frame.camera_forward); }
+
+// 0 in clear air, 1 where only fog is seen.
+float FogAt(vec3 world) { return clamp((DepthOf(world) - frame.fog_start) * frame.fog_rate, 0.0, 1.0); }
+
+// The last step of a fragment shader: from linear light to what the target stores.
+vec3 Finish(vec3 light, vec3 world) {
+  float fog = FogAt(world);
+  return ToDisplay(mix(light, frame.fog_color.rgb, fog * fog));
+}
+
+#endif
