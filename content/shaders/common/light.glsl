@@ -13,7 +13,9 @@ uniform highp sampler2DShadow shadow_map;
 float Sunlit(vec3 world, vec3 normal) {
   const float kBlur = 0.6 / 1024.0;
   const float kFadeRate = 6.0;  // Shadows fade over the last sixth of their distance.
-  vec3 at = (frame.world_to_shadow * vec4(world + normal * frame.shadow_texel * 1.5, 1.0)).xyz;
+  // The map holds the far sides of things. Looking a little deeper narrows the gap where they stand.
+  vec3 probe = world + (normal * 1.2 - frame.to_sun) * frame.shadow_texel;
+  vec3 at = (frame.world_to_shadow * vec4(probe, 1.0)).xyz;
   float lit = 0.5 * (texture(shadow_map, at + vec3(kBlur, kBlur * 0.5, 0.0)) +
                      texture(shadow_map, at - vec3(kBlur, kBlur * 0.5, 0.0)));
   float near = clamp((1.0 - DepthOf(world) / frame.shadow_distance) * kFadeRate, 0.0, 1.0);

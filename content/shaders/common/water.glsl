@@ -26,7 +26,7 @@ vec2 Wave(vec2 phase) {
 
 void main() {
   vec2 swell = Wave(world.zx * vec2(0.13, 0.17) + world.xz * 0.05 + frame.time * vec2(0.09, -0.07));
-  vec2 ripple = Wave(world.xz * vec2(0.31, 0.53) + swell * 0.3 + frame.time * vec2(-0.13, 0.19));
+  vec2 ripple = Wave(world.xz * vec2(0.6, 1.1) + swell * 0.45 + frame.time * vec2(-0.13, 0.19));
   vec3 to_eye = normalize(frame.camera_position - world);
   // Seen edge-on, ripples would only flicker.
   float calm = min(abs(to_eye.y) * 4.0, 1.0);

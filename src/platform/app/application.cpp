@@ -11,6 +11,7 @@
 #include "platform/gpu/gpu_context.h"
 #include "platform/input/input_state.h"
 #include "platform/math/random.h"
+#include "platform/render/render_system.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/per_run.h"
 #include "platform/scene/scene_loader.h"
@@ -38,6 +39,7 @@ struct Application::Systems {
   AdvertService adverts;
 
   // Graphics.
+  RenderSystem rendering;
 
   // Sound.
   AudioSystem audio{options};
@@ -105,6 +107,7 @@ void Application::Play(float real_seconds) {
   // Virtual cameras and particles.
 
   // The pre-render event, drawing and visibility changes.
+  s.rendering.RunFrame();
 
   // The canvas, with the immediate-mode pass over it.
   s.stage.Run(Hook::Overlay);

@@ -6,6 +6,7 @@ void RegisterEngineClasses() {
   RegisterSceneClasses();
   RegisterAudioClasses();
   RegisterDeviceClasses();
+  RegisterRenderClasses();
   RegisterComputeClasses();
 }
 

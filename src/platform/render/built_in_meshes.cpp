@@ -26,7 +26,7 @@ void AddSquare(MeshData& mesh, const Vec3& centre, const Vec3& normal, float sid
   const Vec3 up = normal.y == 0.0f ? kUp : kForward;
   const Vec3 right = Cross(normal, up);
   const uint32_t first = mesh.vertices.size();
-  for (const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+  for (const Vec2& uv : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
     const Vec3 position = centre + (right * (uv.x - 0.5f) + up * (uv.y - 0.5f)) * side;
     mesh.vertices.push_back({.position = position, .normal = normal, .uv = uv});
   }
