@@ -19,6 +19,7 @@
 #include "platform/services/advert_service.h"
 #include "platform/services/preference_store.h"
 #include "platform/services/product.h"
+#include "platform/ui/interface.h"
 
 namespace pipkin {
 
@@ -49,6 +50,7 @@ struct Application::Systems {
   // Animation.
 
   // The interface.
+  Interface interface;
 };
 
 Application::Application(const AppOptions& options) {
@@ -91,6 +93,7 @@ void Application::Play(float real_seconds) {
   s.gpu.BeginFrame();
 
   // Interface events.
+  s.interface.RouteTouches(Input::Touches());
 
   while (Clock::NextPhysicsStep()) StepPhysics();
 
@@ -110,7 +113,9 @@ void Application::Play(float real_seconds) {
   s.rendering.RunFrame();
 
   // The canvas, with the immediate-mode pass over it.
+  s.interface.PaintCanvases();
   s.stage.Run(Hook::Overlay);
+  s.interface.Draw();
 
   s.stage.Schedule().RunEndOfFrame();
 

@@ -7,6 +7,7 @@ void RegisterEngineClasses() {
   RegisterAudioClasses();
   RegisterDeviceClasses();
   RegisterRenderClasses();
+  RegisterCanvasClasses();
   RegisterComputeClasses();
 }
 
