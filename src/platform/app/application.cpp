@@ -11,6 +11,8 @@
 #include "platform/gpu/gpu_context.h"
 #include "platform/input/input_state.h"
 #include "platform/math/random.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/smooth_motion.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/per_run.h"
@@ -46,6 +48,7 @@ struct Application::Systems {
   AudioSystem audio{options};
 
   // Simulation.
+  PhysicsWorld physics;
 
   // Animation.
 
@@ -96,11 +99,10 @@ void Application::Play(float real_seconds) {
   s.interface.RouteTouches(Input::Touches());
 
   while (Clock::NextPhysicsStep()) StepPhysics();
+  SmoothMotion::Show();
 
   s.stage.Run(Hook::Frame);
   s.stage.Schedule().RunFrame();
-
-  // Navigation agents.
 
   // Animators.
 
@@ -128,8 +130,9 @@ void Application::Play(float real_seconds) {
 
 void Application::StepPhysics() {
   Systems& s = *systems_;
+  SmoothMotion::BeginStep();
   s.stage.Run(Hook::PhysicsStep);
-  // Bodies move and report their contacts.
+  s.physics.Step();
   s.stage.Schedule().RunPhysicsStep();
 }
 

@@ -9,6 +9,8 @@ void RegisterEngineClasses() {
   RegisterRenderClasses();
   RegisterCanvasClasses();
   RegisterComputeClasses();
+  RegisterNavigationClasses();
+  RegisterPhysicsClasses();
 }
 
 }  // namespace pipkin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/scene_object.h"
+#include "platform/scene/roster.h"
 
 namespace pipkin {
 
@@ -13,6 +13,10 @@ namespace pipkin {
 //   Body: {kinematic: true}
 class Body : public EngineComponent {
  public:
+  static constexpr float kLeastMass = 0.0001f;
+  // Those in play.
+  static inline Roster<Body> all;
+
   float mass = 1.0f;
   float drag = 0.0f;  // The share of the velocity that is lost in a second.
   float spin_drag = 0.05f;

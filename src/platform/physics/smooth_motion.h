@@ -22,9 +22,10 @@ class SmoothMotion : public EngineComponent {
  private:
   template <class T>
   struct Track {
+    void Hold(const T& value) { before = after = shown = value; }
     // A value that is not the shown one was written by someone else, and holds.
     void Notice(const T& value) {
-      if (value != shown) before = after = shown = value;
+      if (value != shown) Hold(value);
     }
 
     T before;

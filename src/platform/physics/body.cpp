@@ -1,0 +1,32 @@
+#include "platform/physics/body.h"
+
+#include "platform/physics/collision_space.h"
+#include "platform/scene/clock.h"
+
+namespace pipkin {
+namespace {
+
+void NoteNewCarrier(const SceneObject& object) {
+  for (Collider* collider : object.FindAllInChildren<Collider>())
+    CollisionSpace::Current().NoteChange(*collider);
+}
+
+}  // namespace
+
+void Body::AddImpulse(const Vec3& impulse) {
+  if (!kinematic) velocity += impulse / std::max(mass, kLeastMass);
+}
+
+void Body::AddForce(const Vec3& force) { AddImpulse(force * Clock::kPhysicsStep); }
+
+void Body::OnEnable() {
+  all.Join(this);
+  NoteNewCarrier(Owner());
+}
+
+void Body::OnDisable() {
+  all.Leave(this);
+  NoteNewCarrier(Owner());
+}
+
+}  // namespace pipkin
