@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,5 +49,10 @@ struct AnimationClip {
   std::vector<AnimationTrack> tracks;
 };
 void ReadValue(AnimationClip& clip, const DataNode& node, const Reading& reading);
+
+// The number that the whole of `text` spells, as in a key's time.
+std::optional<float> NumberIn(std::string_view text);
+
+inline Vec4 ToVector(const Quat& rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
 
 }  // namespace pipkin

@@ -77,6 +77,10 @@ class Animator : public EngineComponent {
   };
 
   Value* Find(std::string_view name, Type type) const;
+  std::vector<Value>& Values() const;
+  float Get(std::string_view name, Type type) const;
+  void Set(std::string_view name, Type type, float to);
+  const AnimationState& StateOf(const Playhead& playhead) const;
   void Rewind();
   void Bind();
   void Advance(float seconds);
@@ -85,6 +89,7 @@ class Animator : public EngineComponent {
   void Take(const AnimationTransition& transition);
   void Move(Playhead& playhead, float seconds);
   void SendEvents(const AnimationState& state, double from, double to);
+  void AddToPose(const Playhead& playhead, float weight);
   void Pose();
 
   mutable std::vector<Value> values_;
@@ -94,6 +99,7 @@ class Animator : public EngineComponent {
   float faded_seconds_ = 0.0f;
   bool fading_from_held_pose_ = false;
   bool settled_ = false;  // The pose shown is the last that the state has.
+  Ref<AnimationGraph> bound_graph_;
   std::unique_ptr<Puppet> puppet_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "platform/animation/animator.h"
 #include "platform/app/engine_classes.h"
 #include "platform/assets/asset_store.h"
 #include "platform/audio/audio_system.h"
@@ -49,8 +50,6 @@ struct Application::Systems {
 
   // Simulation.
   PhysicsWorld physics;
-
-  // Animation.
 
   // The interface.
   Interface interface;
@@ -105,6 +104,9 @@ void Application::Play(float real_seconds) {
   s.stage.Schedule().RunFrame();
 
   // Animators.
+  // Navigation agents.
+
+  Animator::AdvanceAll();
 
   s.stage.Run(Hook::LateFrame);
   s.stage.Settle();

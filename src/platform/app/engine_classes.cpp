@@ -4,6 +4,7 @@ namespace pipkin {
 
 void RegisterEngineClasses() {
   RegisterSceneClasses();
+  RegisterAnimationClasses();
   RegisterAudioClasses();
   RegisterDeviceClasses();
   RegisterRenderClasses();

@@ -26,9 +26,14 @@ void FieldTable::Add(std::string_view names, std::initializer_list<Field> fields
   }
 }
 
+const FieldTable::Field* FieldTable::Find(std::string_view name) const {
+  const auto field = std::ranges::find(fields_, name, &Field::name);
+  return field == fields_.end() ? nullptr : &*field;
+}
+
 void FieldTable::Read(void* instance, const DataNode& entry, const Reading& reading) const {
-  const auto field = std::ranges::find(fields_, entry.Key(), &Field::name);
-  if (field == fields_.end()) {
+  const Field* field = Find(entry.Key());
+  if (!field) {
     std::string known;
     for (const Field& each : fields_) known += fmt::format(" {}", each.name);
     entry.Fail(fmt::format("unknown field \"{}\"; known here:{}", entry.Key(), known));

@@ -29,6 +29,8 @@ class FieldTable {
   // `names` is the text of a SERIALISED list and lives for ever.
   void Add(std::string_view names, std::initializer_list<Field> fields);
 
+  // Null for an unknown name.
+  const Field* Find(std::string_view name) const;
   // Sets the one field that `entry`'s key names. Throws ContentError.
   void Read(void* instance, const DataNode& entry, const Reading& reading) const;
   void Copy(void* to, const void* from) const;

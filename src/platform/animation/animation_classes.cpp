@@ -1,0 +1,13 @@
+#include "platform/animation/animator.h"
+#include "platform/app/engine_classes.h"
+#include "platform/render/model.h"
+#include "platform/scene/registration.h"
+
+namespace pipkin {
+
+void RegisterAnimationClasses() {
+  Register<AnimationGraph>("AnimationGraph");
+  Register<Animator>("Animator");
+}
+
+}  // namespace pipkin
