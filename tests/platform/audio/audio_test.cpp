@@ -185,6 +185,18 @@ TEST_F(AudioTest, EachEffectChangesAToneInItsOwnWayAndDiesAway) {
   }
 }
 
+TEST_F(AudioTest, EveryShippedVoiceIsHeardAndFallsSilent) {
+  Mixer& voices = *Assets::Load<Mixer>("home/voices");
+  for (const auto& [name, settings] : voices.groups) {
+    SCOPED_TRACE(name);
+    Source("{group: 'home/voices:" + name + "'}").PlayOnce(ClipOf(Tone(300, 0.5f, kVoiceRate), kVoiceRate));
+    EXPECT_EQ(voices.Level(name + "Volume"), 0.0f);
+    EXPECT_GT(Peak(Listen(1.0f)), 0.2f);
+    Listen(2.0f);
+    EXPECT_LT(Peak(Listen(0.3f)), 0.002f);
+  }
+}
+
 TEST_F(AudioTest, TheMicrophoneFillsALoopingOrAOnePassClip) {
   const SoundClip* clip = Microphone::Start(true, 1, kVoiceRate);
   Listen(0.8f);
