@@ -103,9 +103,6 @@ void Application::Play(float real_seconds) {
   s.stage.Run(Hook::Frame);
   s.stage.Schedule().RunFrame();
 
-  // Animators.
-  // Navigation agents.
-
   Animator::AdvanceAll();
 
   s.stage.Run(Hook::LateFrame);
