@@ -2,6 +2,9 @@
 
 namespace pipkin {
 
-void RegisterAppClasses() {}
+void RegisterAppClasses() {
+  RegisterShellClasses();
+  RegisterPuzzleClasses();
+}
 
 }  // namespace pipkin

@@ -5,4 +5,8 @@ namespace pipkin {
 // Lets content use the classes of home: launch, the talking animal, the puzzle and the adverts.
 void RegisterAppClasses();
 
+// Its folders.
+void RegisterPuzzleClasses();
+void RegisterShellClasses();
+
 }  // namespace pipkin
