@@ -14,7 +14,9 @@
 #include "platform/math/random.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/smooth_motion.h"
+#include "platform/render/particles.h"
 #include "platform/render/render_system.h"
+#include "platform/render/virtual_camera.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/per_run.h"
 #include "platform/scene/scene_loader.h"
@@ -109,6 +111,8 @@ void Application::Play(float real_seconds) {
   s.stage.Settle();
 
   // Virtual cameras and particles.
+  VirtualCamera::AdvanceAll();
+  ParticleEmitter::AdvanceAll();
 
   // The pre-render event, drawing and visibility changes.
   s.rendering.RunFrame();

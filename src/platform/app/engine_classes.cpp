@@ -12,6 +12,8 @@ void RegisterEngineClasses() {
   RegisterComputeClasses();
   RegisterNavigationClasses();
   RegisterPhysicsClasses();
+  RegisterEffectClasses();
+  RegisterSkyClasses();
 }
 
 }  // namespace pipkin
