@@ -101,7 +101,8 @@ void QzPuzzleController::CutPieces(const SceneObject& original, float aspect) {
       SceneObject& piece = *original.Copy(&Owner());
       Material& material = piece.Find<Renderer>()->OwnMaterial();
       material.SetTexture("_MainTex", PuzzleImage);
-      material.SetVector("_MainTex_ST", Vec4(share, Vec2(column, row) * share));
+      material.SetVector("_MainTex_Tiling", Vec4(share, 0.0f, 0.0f));
+      material.SetTextureOffset("_MainTex", Vec2(column, row) * share);
       piece.name = ArrIndexToPieceName(row, column);
       piece.SetLocalScale({PieceWidthInWorld, aspect, 1.0f});
       piece.SetLocalPosition({column * (PieceWidthInWorld + PiecesSpacing), row * (aspect + kRowGap), 0.0f});
