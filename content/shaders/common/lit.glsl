@@ -10,16 +10,24 @@
 uniform vec4 _Color;
 uniform vec2 _MainTex_Offset;
 uniform vec2 _MainTex_Tiling;  // Unset, it is 1.
+uniform float _SnowCover;
 
 out vec3 world;
 out vec3 surface_normal;
 out vec4 color;
 out vec2 uv;
 
+// Snow settles on what is green and faces the sky, which leaves paths and animals their colours.
+vec3 Snowed(vec3 albedo, vec3 normal) {
+  float green = smoothstep(0.0, 0.06, albedo.g - max(albedo.r, albedo.b * 1.3));
+  return mix(albedo, vec3(0.86, 0.9, 0.97), _SnowCover * green * smoothstep(0.0, 0.55, normal.y));
+}
+
 void main() {
   world = WorldPosition();
   surface_normal = WorldNormal();
   color = vec4(vertex_color.rgb, 1.0) * instance_tint * _Color;
+  color.rgb = Snowed(color.rgb, surface_normal);
 #ifdef VERTEX_ALPHA
   color.a *= vertex_color.a;
 #endif
