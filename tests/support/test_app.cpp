@@ -9,6 +9,8 @@
 
 namespace pipkin {
 
+std::string BuildFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
 ScratchFolder::ScratchFolder() : path_(std::filesystem::temp_directory_path() / "pipkin-XXXXXX") {
   if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
 }
@@ -23,9 +25,7 @@ TestApp::TestApp(AppOptions options)
         lines_.push_back(line);
         if (level == Log::Level::Error) errors_.push_back(line);
       }) {
-  if (options_.content_folder.empty()) {
-    options_.content_folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
-  }
+  if (options_.content_folder.empty()) options_.content_folder = BuildFolder() + "/content";
   if (options_.data_folder.empty()) options_.data_folder = scratch_.Path();
   if (!options_.seed) options_.seed = 1;
   Relaunch();

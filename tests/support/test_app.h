@@ -11,6 +11,9 @@
 
 namespace pipkin {
 
+// Where the test programs, the game and the baked content are.
+std::string BuildFolder();
+
 // A folder that is removed with all it holds.
 class ScratchFolder {
  public:

@@ -1,8 +1,7 @@
 #include "platform/app/application.h"
 
-#include <utility>
-
 #include <random>
+#include <utility>
 
 #include "platform/animation/animator.h"
 #include "platform/app/engine_classes.h"

@@ -1,8 +1,7 @@
 #include "platform/input/input_state.h"
 
-#include <utility>
-
 #include <algorithm>
+#include <utility>
 
 namespace pipkin {
 namespace {

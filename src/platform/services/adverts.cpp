@@ -1,8 +1,7 @@
 #include "platform/services/adverts.h"
 
-#include <utility>
-
 #include <algorithm>
+#include <utility>
 
 #include "platform/services/advert_service.h"
 

@@ -1,9 +1,8 @@
 #include "platform/services/preference_store.h"
 
-#include <utility>
-
 #include <charconv>
 #include <filesystem>
+#include <utility>
 
 #include "platform/base/data_node.h"
 #include "platform/base/files.h"

@@ -1,0 +1,53 @@
+#include "platform/app/run_statistics.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+
+#include "platform/base/log.h"
+#include "platform/render/rendering.h"
+#include "platform/scene/scenes.h"
+
+namespace pipkin {
+namespace {
+
+std::string Percentiles(std::vector<double> seconds) {
+  std::ranges::sort(seconds);
+  const auto at = [&](size_t percent) {
+    return seconds.empty() ? 0.0 : seconds[(seconds.size() * percent + 99) / 100 - 1] * 1000.0;
+  };
+  return fmt::format(R"({{"p50": {:.3f}, "p95": {:.3f}}})", at(50), at(95));
+}
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+}  // namespace
+
+void RunStatistics::NoteFrame(double whole, double logic) {
+  frames_.push_back(whole);
+  logic_.push_back(logic);
+}
+
+std::string RunStatistics::Json() const {
+  return fmt::format(R"({{
+  "scene": {:?},
+  "frames": {},
+  "objects": {},
+  "triangles": {},
+  "errors": {},
+  "peak_mb": {:.1f},
+  "load_ms": {:.1f},
+  "logic_ms": {},
+  "frame_ms": {}
+}}
+)",
+                     Scenes::ActiveName(), frames_.size(), Scenes::ObjectCount(), Rendering::TriangleCount(),
+                     Log::ErrorCount(), PeakMegabytes(), load_ * 1000.0, Percentiles(logic_),
+                     Percentiles(frames_));
+}
+
+}  // namespace pipkin
