@@ -7,7 +7,10 @@
 #include "platform/app/engine_classes.h"
 #include "platform/assets/asset_store.h"
 #include "platform/audio/audio_system.h"
+#include "platform/base/stopwatch.h"
+#include "platform/compute/compute_program.h"
 #include "platform/device/host.h"
+#include "platform/gpu/gl.h"
 #include "platform/gpu/gpu_context.h"
 #include "platform/input/input_state.h"
 #include "platform/math/random.h"
@@ -15,12 +18,14 @@
 #include "platform/physics/smooth_motion.h"
 #include "platform/render/particles.h"
 #include "platform/render/render_system.h"
+#include "platform/render/rendering.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/per_run.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/scene/stage.h"
 #include "platform/services/advert_service.h"
+#include "platform/services/notices.h"
 #include "platform/services/preference_store.h"
 #include "platform/services/product.h"
 #include "platform/ui/interface.h"
@@ -76,9 +81,29 @@ void Application::RunFrame(float real_seconds) {
   s.input.BeginFrame(real_seconds);
   s.adverts.BeginFrame();
   SetPaused(Device::Minimised() || Adverts::Covering());
-  if (!paused_) Play(real_seconds);
+  paused_ ? StandBy() : Play(real_seconds);
   s.preferences.EndFrame(real_seconds);
   s.host.EndFrame();
+}
+
+void Application::ShowFrame() {
+  GpuContext& gpu = systems_->gpu;
+  CountAsDrawing([&] {
+    if (systems_->options.headless) return glFinish();
+    if (Device::Minimised()) return;
+    Rendering::Present(gpu.Size());
+    gpu.Swap();
+  });
+}
+
+double Application::GraphicsSeconds() const { return drawing_seconds_ + ComputeProgram::SecondsSpent(); }
+
+// Kernels that run inside `work` keep their own count.
+void Application::CountAsDrawing(const std::function<void()>& work) {
+  const Stopwatch watch;
+  const double counted = GraphicsSeconds();
+  work();
+  drawing_seconds_ += watch.Seconds() - (GraphicsSeconds() - counted);
 }
 
 void Application::SetPaused(bool paused) {
@@ -87,6 +112,16 @@ void Application::SetPaused(bool paused) {
   Audio::SetPaused(paused);
   // A phone may end a paused application without warning.
   if (paused) systems_->preferences.Save();
+}
+
+// The interface still hears fingers, so that it lets go of what they held. An advert keeps new ones from it.
+void Application::StandBy() {
+  Systems& s = *systems_;
+  s.interface.RouteTouches(Input::Touches());
+  if (!Adverts::Covering()) return;
+  s.interface.PaintCanvases();
+  DrawNotices();
+  CountAsDrawing([&] { s.interface.Draw(); });
 }
 
 void Application::Play(float real_seconds) {
@@ -114,12 +149,13 @@ void Application::Play(float real_seconds) {
   ParticleEmitter::AdvanceAll();
 
   // The pre-render event, drawing and visibility changes.
-  s.rendering.RunFrame();
+  CountAsDrawing([&] { s.rendering.RunFrame(); });
 
   // The canvas, with the immediate-mode pass over it.
   s.interface.PaintCanvases();
   s.stage.Run(Hook::Overlay);
-  s.interface.Draw();
+  DrawNotices();
+  CountAsDrawing([&] { s.interface.Draw(); });
 
   s.stage.Schedule().RunEndOfFrame();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,16 +34,23 @@ class Application {
 
   // While the window is minimised or an advert covers it, the game and its clocks stand still.
   void RunFrame(float real_seconds);
+  // Waits until the frame is drawn, and puts it in the window.
+  void ShowFrame();
+  // Spent on drawing and compute since launch.
+  double GraphicsSeconds() const;
 
  private:
   struct Systems;
 
   void SetPaused(bool paused);
+  void CountAsDrawing(const std::function<void()>& work);
+  void StandBy();
   void Play(float real_seconds);
   void StepPhysics();
 
   std::unique_ptr<Systems> systems_;
   bool paused_ = false;
+  double drawing_seconds_ = 0.0;
 };
 
 }  // namespace pipkin
