@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "game.h"
@@ -62,6 +63,8 @@ int Main(int argument_count, char** arguments) {
                        .scene = "StartScene"};
     DescribeOptions(line, options);
     line.parse(argument_count, arguments);
+    // No Wayland display can be reached without that folder, and looking for one prints complaints.
+    if (!std::getenv("XDG_RUNTIME_DIR")) setenv("SDL_VIDEODRIVER", "x11", /*replace=*/0);
     RegisterGameClasses();
     Run(options);
     return EXIT_SUCCESS;

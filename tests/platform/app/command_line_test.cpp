@@ -32,7 +32,7 @@ children:
 
   int Pipkin(const std::string& options) {
     const std::string command = fmt::format(
-        "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME='{}' '{}/pipkin' {} >out 2>err", Path(""),
+        "cd '{}' && env -u DISPLAY -u XDG_RUNTIME_DIR XDG_DATA_HOME='{}' '{}/pipkin' {} >out 2>err", Path(""),
         Path("usual"), BuildFolder(), options);
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
