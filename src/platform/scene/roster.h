@@ -57,6 +57,14 @@ class Roster {
     return nearest;
   }
 
+  // Strictly within `range`.
+  template <class Test = bool (*)(T&)>
+  int CountWithin(const Vec3& point, float range, Test test = Anyone) const {
+    return static_cast<int>(std::ranges::count_if(members_, [&](T* member) {
+      return member && test(*member) && Distance(point, member->Owner().Position()) < range;
+    }));
+  }
+
  private:
   static bool Anyone(T&) { return true; }
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/scene/roster.h"
+
+namespace pipkin {
+class Animator;
+}
+
+namespace pipkin::Thornmere {
+
+class AnimalWild;
+class Character;
+class PlayerCharacter;
+
+// Makes a creature a mount. While it is ridden its AnimalWild rests, and the rider's controls steer it.
+class AnimalRide : public Component {
+ public:
+  float ride_speed = 5.0f;
+  Ref<SceneObject> ride_root;  // The seat.
+  bool use_navmesh = true;     // While it is ridden.
+  SERIALISED(ride_speed, ride_root, use_navmesh);
+
+  // The dead and the ridden too.
+  static std::vector<AnimalRide*> GetAll() { return animal_list.All(); }
+  static AnimalRide* GetNearest(const Vec3& pos, float range) { return animal_list.Nearest(pos, range); }
+
+  // The animal's side of a ride, for PlayerCharacterRide to call. A second rider is refused.
+  void SetRider(PlayerCharacter& player);
+  void StopRide();
+  // Ends the ride on both sides.
+  void RemoveRider();
+  void StopMove();
+
+  Vec3 GetRideRoot() const { return (ride_root ? *ride_root : Owner()).Position(); }
+  Character* GetCharacter() const { return character; }
+  Vec3 GetMove() const;
+  Vec3 GetFacing() const;
+  bool IsMoving() const;
+  bool IsDead() const;
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override;
+
+ private:
+  void ListenToPointer();
+  void Steer();
+  void ShowGallop(bool galloping);
+
+  static inline Roster<AnimalRide> animal_list;
+
+  Ref<Character> character;
+  Ref<AnimalWild> wild;
+  Ref<Animator> animator;
+  Ref<PlayerCharacter> rider;
+  // The character's own settings, for when the ride is over.
+  float regular_speed = 0.0f;
+  bool default_avoid = false;
+  bool default_navmesh = false;
+};
+
+}  // namespace pipkin::Thornmere
