@@ -1,8 +1,7 @@
 #include "platform/compute/compute_program.h"
 
-#include <chrono>
-
 #include "platform/base/log.h"
+#include "platform/base/stopwatch.h"
 #include "platform/gpu/gl.h"
 #include "platform/gpu/gpu_program.h"
 #include "platform/gpu/shader_source.h"
@@ -80,7 +79,7 @@ bool ComputeProgram::BindResources(const Kernel& kernel) const {
 
 void ComputeProgram::Dispatch(int index, int groups_x, int groups_y, int groups_z) {
   if (!Has(index) || std::min({groups_x, groups_y, groups_z}) <= 0) return;
-  const auto start = std::chrono::steady_clock::now();
+  const Stopwatch watch;
   Kernel& kernel = kernels_[index];
   const Int3 local = LocalSize(kernel.group_size);
   if (!kernel.program) kernel.program = GpuProgram::LoadKernel(path_, kernel.name, local, keywords_);
@@ -91,7 +90,7 @@ void ComputeProgram::Dispatch(int index, int groups_x, int groups_y, int groups_
   const Int3 groups = (Int3(groups_x, groups_y, groups_z) * kernel.group_size + local - 1) / local;
   glDispatchCompute(groups.x, groups.y, groups.z);
   glMemoryBarrier(GL_ALL_BARRIER_BITS);
-  *seconds_spent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  *seconds_spent += watch.Seconds();
 }
 
 double ComputeProgram::SecondsSpent() { return *seconds_spent; }

@@ -32,6 +32,8 @@ class RenderSystem {
 
   // Always of the screen's present size.
   const DrawTarget& Frame();
+  // As it was last drawn, even when the screen has since changed its size.
+  const DrawTarget& LastFrame() { return frame_ ? *frame_ : Frame(); }
   const Atmosphere& AtmosphereOrDefault() const;
 
   Roster<Camera> cameras;

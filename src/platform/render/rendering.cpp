@@ -27,13 +27,13 @@ void BindFrame() { RenderSystem::Get().Frame().Bind(); }
 bool UseMaterial(const Material& material) { return RenderSystem::Get().painter.Use(material); }
 
 Image CaptureFrame() {
-  Image image = RenderSystem::Get().Frame().Read();
+  Image image = RenderSystem::Get().LastFrame().Read();
   for (Pixel& pixel : image.pixels) pixel.a = 255;
   return image;
 }
 
 void Present(Int2 window_pixels) {
-  const DrawTarget& frame = RenderSystem::Get().Frame();
+  const DrawTarget& frame = RenderSystem::Get().LastFrame();
   frame.Bind();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, frame.Size().x, frame.Size().y, 0, 0, window_pixels.x, window_pixels.y,

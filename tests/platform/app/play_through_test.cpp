@@ -3,6 +3,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/microphone.h"
 #include "platform/audio/sound_source.h"
+#include "platform/input/input.h"
 #include "platform/ui/controls.h"
 
 namespace pipkin {
@@ -32,6 +33,30 @@ children:
     EXPECT_FALSE(play.CanTap(out_of_reach)) << out_of_reach;
   play.Named("Dialog").SetActive(false);
   EXPECT_TRUE(play.CanTap("Menu/Close"));
+}
+
+struct GestureWatcher : Component {
+  void OnFrame() override {
+    const std::span<const Touch> touches = Input::Touches();
+    if (touches.empty()) return;
+    const Vec2 reading =
+        touches.size() == 1 ? touches[0].position : touches[1].position - touches[0].position;
+    (touches[0].began ? first : last) = reading;
+  }
+  Vec2 first, last;
+};
+
+TEST(PlayThrough, GesturesGoWhereTheyAreAimed) {
+  PlayThrough play;
+  play.LoadScene("children: [{tag: MainCamera, Camera: {orthographic: true, half_height: 4}}]");
+  const GestureWatcher& seen = *SceneObject::Create("Watcher")->Add<GestureWatcher>();
+  play.TapWorld({1, 2, 5});
+  EXPECT_LT(Distance(seen.first, Vec2(340, 600)), 0.01f);
+  play.Swipe({0, 1});
+  EXPECT_EQ(Normalised(seen.last - seen.first), Vec2(0, 1));
+  play.Pinch(2.0f, 30.0f);
+  EXPECT_NEAR(Length(seen.last) / Length(seen.first), 2.0f, 0.01f);
+  EXPECT_NEAR(AngleAbout(seen.first, seen.last), 30.0f, 0.01f);
 }
 
 TEST(PlayThrough, SpeechGoesInAndIsMeasuredComingOut) {

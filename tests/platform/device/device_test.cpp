@@ -1,6 +1,11 @@
 #include "platform/device/device.h"
 
+#include <SDL.h>
+
 #include "platform/base/files.h"
+#include "platform/device/window_events.h"
+#include "platform/input/input.h"
+#include "platform/render/rendering.h"
 #include "platform/scene/clock.h"
 #include "support/play_through.h"
 
@@ -16,6 +21,36 @@ TEST(Screen, ALandscapeSceneSwapsTheSidesForAsLongAsItLasts) {
   play.LoadScene("children: []");
   Device::Pretend({.unsafe_high = {0, 20}});
   EXPECT_EQ(Screen::SafeArea(), (Rect{0, 0, 120, 180}));
+}
+
+TEST(Screen, TheFrameInWhichItTurnsKeepsItsPicture) {
+  PlayThrough play({.size = Int2(120, 200)});
+  play.LoadScene("children: [{Camera: {clear: Color, background: white}}]");
+  const Image drawn = play.Look();
+  Screen::Hold(Orientation::Landscape);
+  EXPECT_TRUE(Rendering::CaptureFrame().pixels == drawn.pixels);
+}
+
+TEST(Device, WindowEventsArriveInTheGamesOwnTerms) {
+  TestApp app;
+  const SDL_Event events[] = {
+      {.button =
+           {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 60, .y = 100}},
+      {.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {SDL_SCANCODE_AC_BACK}}},
+      {.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {SDL_SCANCODE_UP}}},
+      {.caxis = {.type = SDL_CONTROLLERAXISMOTION,
+                 .axis = SDL_CONTROLLER_AXIS_RIGHTY,
+                 .value = SDL_JOYSTICK_AXIS_MIN}},
+      {.caxis = {.type = SDL_CONTROLLERAXISMOTION, .axis = SDL_CONTROLLER_AXIS_RIGHTX, .value = 3000}},
+      {.cbutton = {.type = SDL_CONTROLLERBUTTONDOWN, .button = SDL_CONTROLLER_BUTTON_DPAD_LEFT}},
+  };
+  // As on a display with two pixels to each unit of the window.
+  for (const SDL_Event& event : events) PostWindowEvent(event, Screen::Size() / 2);
+  app.RunFrames();
+  EXPECT_LT(Distance(Input::PointerPosition(), Vec2(121, 599)), 0.01f);
+  EXPECT_TRUE(Input::Pressed(Key::Escape) && Input::Pressed(Key::Up));
+  EXPECT_EQ(Controller::Active().RightStick(), Vec2(0, 1));
+  EXPECT_EQ(Controller::Active().Value(Control::PadX), -1.0f);
 }
 
 struct PauseWatcher : Component {
