@@ -72,7 +72,7 @@ class CraftData : public IdData {
   // Characters, then constructions, items and plants.
   static void Load();
   static const std::vector<CraftData*>& GetAll();
-  static CraftData* Get(std::string_view id);
+  static CraftData* Get(const std::string& id);
   static std::vector<CraftData*> GetAllInGroup(const GroupData* group);
   // Those that anyone can craft and those that this player has learned.
   static std::vector<CraftData*> GetAllCraftableInGroup(const PlayerCharacter& character,

@@ -13,7 +13,7 @@ class ConstructionData : public CraftData, public Durable {
 
   static void Load();
   static const std::vector<ConstructionData*>& GetAll();
-  static ConstructionData* Get(std::string_view id);
+  static ConstructionData* Get(const std::string& id);
 };
 
 class PlantData : public CraftData {
@@ -24,7 +24,7 @@ class PlantData : public CraftData {
 
   static void Load();
   static const std::vector<PlantData*>& GetAll();
-  static PlantData* Get(std::string_view id);
+  static PlantData* Get(const std::string& id);
 
   // The fully grown one for a stage that it does not have.
   SceneObject* GetStageTemplate(int stage) const;
@@ -38,7 +38,7 @@ class CharacterData : public CraftData {
 
   static void Load();
   static const std::vector<CharacterData*>& GetAll();
-  static CharacterData* Get(std::string_view id);
+  static CharacterData* Get(const std::string& id);
 };
 
 // Something that appears by itself and cannot be crafted, such as a rock. Kept among the constructions.
@@ -49,7 +49,7 @@ class SpawnData : public IdData {
 
   static void Load();
   static const std::vector<SpawnData*>& GetAll();
-  static SpawnData* Get(std::string_view id);
+  static SpawnData* Get(const std::string& id);
 };
 
 }  // namespace pipkin::Thornmere

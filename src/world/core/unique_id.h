@@ -62,11 +62,7 @@ class HideShowObject : public Component {
   void Hide();
   bool HasUID() const;
 
-  void OnCreate() override;
   void OnStart() override;
-
- private:
-  Ref<UniqueID> unique_id;
 };
 
 }  // namespace pipkin::Thornmere

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <span>
+#include <stdexcept>
+
+#include "world/core/nrbf/format.h"
+
+namespace pipkin::Thornmere::Nrbf {
+
+struct Unreadable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The value of a member or an element.
+struct Value {
+  enum class Is : uint8_t { Null, Primitive, Node, Unresolved };
+
+  Is is = Is::Null;
+  Primitive primitive = Primitive::None;
+  uint64_t bits = 0;  // The primitive's bytes, or a place in Graph::nodes.
+};
+
+// A class as one stream has it.
+struct Layout {
+  std::string_view name;
+  std::vector<std::string_view> members;
+};
+
+struct Node {
+  enum class Is : uint8_t { Object, Array, String };
+
+  Is is;
+  const Layout* layout = nullptr;  // Of an object.
+  std::string_view text;           // Of a string.
+  size_t first_value = 0;
+  size_t value_count = 0;
+};
+
+// All that a stream holds, with every reference resolved. Its texts point into the stream.
+struct Graph {
+  std::span<const Value> ValuesOf(const Node& node) const {
+    return {values.data() + node.first_value, node.value_count};
+  }
+
+  Value root;
+  std::vector<Node> nodes;
+  std::vector<Value> values;
+  std::deque<Layout> layouts;
+};
+
+// Trusts nothing in `stream`: time and memory stay in proportion to its size. Throws Unreadable.
+//
+// A class record may leave out the types of its members. They are then taken from `root_type` and the types
+// that it leads to: a class is known by its name, a system class by the member that refers to it.
+Graph Read(std::string_view stream, const Type& root_type);
+
+}  // namespace pipkin::Thornmere::Nrbf
