@@ -2,6 +2,9 @@
 
 #include "world/core/catalogue.h"
 #include "world/core/object_data.h"
+#include "world/core/player_character_data.h"
+#include "world/objects/craftable.h"
+#include "world/player/player_character.h"
 
 namespace pipkin::Thornmere {
 namespace {
@@ -26,6 +29,27 @@ std::vector<CraftData*> CraftData::GetAllInGroup(const GroupData* group) {
   std::erase_if(found, [&](const CraftData* data) { return !data->HasGroup(group); });
   return found;
 }
+
+std::vector<CraftData*> CraftData::GetAllCraftableInGroup(const PlayerCharacter& character,
+                                                          const GroupData* group) {
+  std::vector<CraftData*> found = GetAllInGroup(group);
+  std::erase_if(found, [&](const CraftData* data) {
+    return data->craft_quantity < 1 || !(data->craftable || character.Data()->IsIDUnlocked(data->id));
+  });
+  return found;
+}
+
+int CraftData::CountSceneObjects(CraftData* data) { return Craftable::CountSceneObjects(data); }
+
+int CraftData::CountSceneObjects(CraftData* data, const Vec3& pos, float range) {
+  return Craftable::CountSceneObjects(data, pos, range);
+}
+
+std::vector<SceneObject*> CraftData::GetAllObjectsOf(CraftData* data) {
+  return Craftable::GetAllObjectsOf(data);
+}
+
+SceneObject* CraftData::Create(CraftData* data, const Vec3& pos) { return Craftable::Create(data, pos); }
 
 bool CraftData::HasGroup(const GroupData* group) const {
   return std::ranges::any_of(groups, [&](const GroupData* own) { return own == group; });

@@ -58,9 +58,9 @@ class TheGame : public Component {
   bool Save(const std::string& filename);
   // Drops the game in play. When the file cannot be read, a new game starts in this scene.
   static bool Load();
-  static bool Load(const std::string& filename);
+  static bool Load(std::string filename);
   static bool NewGame();
-  static bool NewGame(const std::string& filename, const std::string& scene);
+  static bool NewGame(std::string filename, std::string scene);
   static void DeleteGame(const std::string& filename);
 
   void OnCreate() override;
@@ -70,7 +70,7 @@ class TheGame : public Component {
  private:
   void SetPause(bool& reason, bool paused);
   void WatchForGameOver();
-  void AdvanceClock();
+  void AdvanceClock(float game_time_mult);
 
   static inline Ref<TheGame> _instance;
 
