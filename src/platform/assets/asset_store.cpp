@@ -89,6 +89,10 @@ void AssetStore::Supply(const std::string& path, std::string bytes) {
   loaded_.erase(path);
 }
 
+void AssetStore::Withhold(std::string_view folder) {
+  for (const std::string& path : FilesIn(folder)) files_.erase(path);
+}
+
 void AssetStore::OpenSets(const std::string& folder) {
   for (const std::string& file : FilesIn(folder)) {
     if (!file.ends_with(kSet) || FolderOf(file) != folder || !opened_sets_.insert(file).second) continue;
@@ -266,6 +270,7 @@ std::string ReadFile(std::string_view path) { return current->ReadFile(path); }
 const DataNode& ReadData(std::string_view path) { return current->ReadData(path); }
 std::vector<std::string> FilesIn(std::string_view folder) { return current->FilesIn(folder); }
 void Supply(const std::string& path, std::string bytes) { current->Supply(path, std::move(bytes)); }
+void Withhold(std::string_view folder) { current->Withhold(folder); }
 
 }  // namespace Assets
 }  // namespace pipkin

@@ -28,6 +28,7 @@ class AssetStore {
   std::string ReadFile(std::string_view path) const;
   const DataNode& ReadData(std::string_view path);
   void Supply(const std::string& path, std::string bytes);
+  void Withhold(std::string_view folder);
 
   // The YAML of one name, from a file of its own or from a set. Null when there is none. Throws ContentError.
   const DataNode* Description(std::string_view top_folder, std::string_view name);

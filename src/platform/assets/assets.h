@@ -112,6 +112,8 @@ const DataNode& ReadData(std::string_view path);
 std::vector<std::string> FilesIn(std::string_view folder);
 // For tests: adds a file, or replaces one for all that is read from now on.
 void Supply(const std::string& path, std::string bytes);
+// For tests: hides the files in and below `folder`, before any of them has been read.
+void Withhold(std::string_view folder);
 
 }  // namespace Assets
 }  // namespace pipkin
