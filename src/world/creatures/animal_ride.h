@@ -1,19 +1,14 @@
 #pragma once
 
-#include "platform/scene/roster.h"
-
-namespace pipkin {
-class Animator;
-}
+#include "world/creatures/mind.h"
 
 namespace pipkin::Thornmere {
 
 class AnimalWild;
-class Character;
 class PlayerCharacter;
 
 // Makes a creature a mount. While it is ridden its AnimalWild rests, and the rider's controls steer it.
-class AnimalRide : public Component {
+class AnimalRide : public Mind {
  public:
   float ride_speed = 5.0f;
   Ref<SceneObject> ride_root;  // The seat.
@@ -32,11 +27,8 @@ class AnimalRide : public Component {
   void StopMove();
 
   Vec3 GetRideRoot() const { return (ride_root ? *ride_root : Owner()).Position(); }
-  Character* GetCharacter() const { return character; }
   Vec3 GetMove() const;
   Vec3 GetFacing() const;
-  bool IsMoving() const;
-  bool IsDead() const;
 
   void OnCreate() override;
   void OnStart() override;
@@ -49,9 +41,7 @@ class AnimalRide : public Component {
 
   static inline Roster<AnimalRide> animal_list;
 
-  Ref<Character> character;
   Ref<AnimalWild> wild;
-  Ref<Animator> animator;
   Ref<PlayerCharacter> rider;
   // The character's own settings, for when the ride is over.
   float regular_speed = 0.0f;

@@ -1,16 +1,11 @@
 #pragma once
 
 #include "platform/scene/event.h"
-#include "platform/scene/scene_object.h"
+#include "world/creatures/mind.h"
 #include "world/objects/slow_pulse.h"
-
-namespace pipkin {
-class Animator;
-}
 
 namespace pipkin::Thornmere {
 
-class Character;
 class Destructible;
 class PlayerCharacter;
 class Selectable;
@@ -34,7 +29,7 @@ enum class AnimalState { Wander = 0, Alerted = 2, Escape = 4, Attack = 6, MoveTo
 
 // The mind of a ground animal, beside its Character. It sets the animator's "Move" and "Run" and fires
 // "Attack", "Damaged" and "Death". Times are in seconds.
-class AnimalWild : public Component {
+class AnimalWild : public Mind {
  public:
   WanderBehavior wander = WanderBehavior::WanderNear;
   AnimalBehavior behavior = AnimalBehavior::PassiveEscape;
@@ -71,12 +66,9 @@ class AnimalWild : public Component {
   SceneObject* GetTarget() const;
   bool HasAttackBehavior() const;
   bool HasEscapeBehavior() const;
-  bool IsDead() const;
   // One that stands idle far from the camera stops thinking.
   bool IsActive() const { return is_active; }
-  bool IsMoving() const;
   bool IsRunning() const { return IsMoving() && is_running; }
-  const std::string& GetUID() const;
 
   void OnCreate() override;
   void OnStart() override;
@@ -95,12 +87,9 @@ class AnimalWild : public Component {
   bool HasHadEnough() const;
   void SlowUpdate();
   Vec3 FindWanderTarget();
-  Destructible* ThreatIn(const Selectable& other) const;
+  bool IsThreat(const Selectable& other) const;
   void OnHurtBy(PlayerCharacter* player, Destructible* other);
-  void Animate(std::string_view trigger);
 
-  Ref<Character> character;
-  Ref<Animator> animator;
   Vec3 start_pos;
 
   AnimalState state = AnimalState::Wander;

@@ -2,22 +2,16 @@
 
 #include <optional>
 
-#include "platform/scene/scene_object.h"
+#include "world/creatures/mind.h"
 #include "world/objects/slow_pulse.h"
 
-namespace pipkin {
-class Animator;
-}
-
 namespace pipkin::Thornmere {
-
-class Character;
 
 enum class BirdState { Sit = 0, Fly = 2, FlyDown = 4, Alerted = 5, Dead = 10 };
 
 // Sits, flies off out of sight when it is bored or startled, and comes down again near where it was created.
 // Its Character must fly: no `fall_speed`, navigation or avoidance. Times are in seconds.
-class Bird : public Component {
+class Bird : public Mind {
  public:
   float wander_radius = 10.0f;
   float fly_duration = 20.0f;
@@ -49,11 +43,9 @@ class Bird : public Component {
  private:
   void FlyTo(const Vec3& target_pos, BirdState new_state);
   void ShowFlying(bool flying);
-  void SetSolid(bool solid);
   bool SeesThreat() const;
   void OnDeath();
 
-  Ref<Character> character;
   std::vector<Ref<Collider>> colliders;
   Vec3 start_pos;
   BirdState state = BirdState::Sit;

@@ -109,6 +109,7 @@ class Character : public CraftableOf<Character, CharacterData> {
  private:
   // character.cpp: its place in the world and in the saved game.
   void AddRecord();
+  void OnBuild();
   void OnDeath();
   void Forget();
 

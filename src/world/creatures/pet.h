@@ -1,15 +1,10 @@
 #pragma once
 
 #include "platform/scene/event.h"
-#include "world/objects/saved_component.h"
-
-namespace pipkin {
-class Animator;
-}
+#include "world/creatures/mind.h"
 
 namespace pipkin::Thornmere {
 
-class Character;
 class Destructible;
 class PlayerCharacter;
 
@@ -18,7 +13,7 @@ enum class PetState { Idle = 0, Follow = 2, Attack = 5, Dig = 8, Pet = 10, MoveT
 // The mind of a creature that can be tamed, in place of AnimalWild. While it follows its master it looks for
 // work, and when that is done it stays until it is called again. It sets the animator's "Move" and fires
 // "Attack", "Dig", "Pet" and "Death".
-class Pet : public SavedComponent {
+class Pet : public Mind {
  public:
   float follow_range = 3.0f;
   float detect_range = 5.0f;  // How far it looks for work, and how near its master has to be for that.
@@ -52,8 +47,6 @@ class Pet : public SavedComponent {
   PlayerCharacter* GetMaster() const;
   bool PlayerIsFar(float distance) const;
   bool IsFollow() const { return follow; }
-  bool IsMoving() const;
-  bool IsDead() const;
 
   void OnCreate() override;
   void OnStart() override;
@@ -69,10 +62,6 @@ class Pet : public SavedComponent {
   void StartAttack(Destructible& target);
   void Dig();
   void Fight();
-  void Animate(std::string_view trigger);
-
-  Ref<Character> character;
-  Ref<Animator> animator;
 
   PetState state = PetState::Idle;
   float state_timer = 0.0f;

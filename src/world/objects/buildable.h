@@ -5,6 +5,7 @@
 #include "platform/math/color.h"
 #include "platform/scene/event.h"
 #include "platform/scene/layers.h"
+#include "world/core/world_layers.h"
 #include "world/objects/saved_component.h"
 #include "world/objects/slow_pulse.h"
 
@@ -20,8 +21,6 @@ class Destructible;
 class PlayerCharacter;
 class Selectable;
 
-inline constexpr LayerMask kFloorLayers = LayerMask::Only(9);
-
 enum class BuildableType { Default = 0, Grid = 10 };
 
 // Lets the player place its object. Between StartBuild and FinishBuild the object is a ghost that follows the
@@ -31,7 +30,7 @@ class Buildable : public SavedComponent {
   BuildableType type = BuildableType::Default;
   float build_distance = 2.0f;  // How near the builder comes, and how high a floor it is lifted onto.
   float grid_size = 1.0f;
-  LayerMask floor_layer = kFloorLayers;
+  LayerMask floor_layer = LayerMask::Only(kFloorLayer);
   LayerMask obstacle_layer = LayerMask::Only(0);
   float build_obstacle_radius = 0.4f;  // The room it needs; the floor is also felt for this far out.
   float build_ground_dist = 0.4f;      // How far above or below it the floor may be.
@@ -92,11 +91,14 @@ class Buildable : public SavedComponent {
     Ref<Material> transparent;
   };
 
+  static constexpr int kProbes = 5;
+
   void SetGhost(bool ghost);
+  void CopyMaterials();
   void FollowBuilder();
   bool BuilderUsesGamepad() const;
   void SlowUpdate();
-  std::array<Vec3, 5> ProbesAround(const Vec3& centre) const;
+  std::array<Vec3, kProbes> ProbesAround(const Vec3& centre) const;
   // How many of the probes first meet, among the layers `seen`, one of the layers `wanted`.
   int CountFloorProbes(LayerMask seen, LayerMask wanted) const;
   bool Owns(const Collider& collider) const;

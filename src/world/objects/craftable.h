@@ -62,6 +62,8 @@ class Craftable : public SObject {
   void MarkRemovedIfAuthored();
   // Every player is credited, whoever caused it.
   void CountKill() const;
+  // For one that is made without being placed by the player.
+  void FinishBuild();
 
   Ref<Selectable> selectable;
   Ref<Destructible> destruct;
@@ -85,9 +87,7 @@ class CraftableOf : public Craftable {
   static std::vector<T*> GetAllOf(const Data* data) {
     return roster.Where([&](T& each) { return each.data == data; });
   }
-  static T* GetByUID(const std::string& uid) {
-    return uid.empty() ? nullptr : roster.First([&](T& each) { return each.GetUID() == uid; });
-  }
+  static T* GetByUID(const std::string& uid) { return FindByUID(roster, uid); }
   static T* GetNearest(const Vec3& pos, float range) {
     return roster.Nearest(pos, range, [](T& each) { return each.IsFindable(); });
   }

@@ -2,7 +2,9 @@
 
 #include <optional>
 
-#include "world/objects/buildable.h"
+#include "platform/scene/layers.h"
+#include "world/core/world_layers.h"
+#include "world/objects/saved_component.h"
 
 namespace pipkin::Thornmere {
 
@@ -21,7 +23,7 @@ class Regrowth : public SavedComponent {
   int max = 5;  // Nothing regrows where this many are in range already.
   float probability = 0.5f;
   float duration = 48.0f;  // Game hours.
-  LayerMask valid_floor = kFloorLayers;
+  LayerMask valid_floor = LayerMask::Only(kFloorLayer);
   bool random_rotation = false;
   bool random_scale = false;
   SERIALISED(type, spawn_data, range, max, probability, duration, valid_floor, random_rotation, random_scale);

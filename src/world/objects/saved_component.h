@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/scene_object.h"
+#include "platform/scene/roster.h"
 
 namespace pipkin::Thornmere {
 
@@ -16,6 +16,12 @@ class SavedComponent : public Component {
   std::string GetSubUID(const std::string& tag) const;
 
  protected:
+  // The first with that id; null for the empty id.
+  template <class T>
+  static T* FindByUID(const Roster<T>& roster, const std::string& uid) {
+    return uid.empty() ? nullptr : roster.First([&](const T& each) { return each.GetUID() == uid; });
+  }
+
   void SetUID(const std::string& uid);
 
  private:

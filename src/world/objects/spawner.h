@@ -1,6 +1,8 @@
 #pragma once
 
-#include "world/objects/buildable.h"
+#include "platform/scene/layers.h"
+#include "world/core/world_layers.h"
+#include "world/objects/saved_component.h"
 
 namespace pipkin::Thornmere {
 
@@ -14,7 +16,7 @@ class Spawner : public SavedComponent {
   float spawn_radius = 10.0f;
   int spawn_max = 1;
   float spawn_max_radius = 10.0f;
-  LayerMask valid_floor_layer = kFloorLayers;
+  LayerMask valid_floor_layer = LayerMask::Only(kFloorLayer);
   std::vector<Ref<CraftData>> spawn_data;  // Each attempt draws one of them.
   SERIALISED(spawn_interval, spawn_radius, spawn_max, spawn_max_radius, valid_floor_layer, spawn_data);
 
