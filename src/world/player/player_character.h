@@ -12,6 +12,7 @@ class CapsuleCollider;
 namespace pipkin::Thornmere {
 
 class ActionSleep;
+class AnimalRide;
 class Destructible;
 class GroupData;
 class InventoryData;
@@ -36,8 +37,8 @@ class Selectable;
 // craft and inventory companions. The other companions may be missing.
 class PlayerCharacter : public Component {
  public:
-  // Its companions can count on it from their own creation.
-  static constexpr HookOrder kHookOrder{.create = -1};
+  // Ahead of its companions, so that the press which ends a ride or a climb does not also start the next.
+  static constexpr HookOrder kHookOrder{.create = -1, .frame = -1};
   static constexpr int kNoPlayer = -1;
   static constexpr float kAnyRange = 999.0f;
 
@@ -183,8 +184,8 @@ class PlayerCharacter : public Component {
  private:
   void OnPause(bool paused);
   void ReadButtons();
+  AnimalRide* Mount() const;
 
-  void AimAt(const Vec3& pos);
   void CalculateNavmesh();
   void FollowWalk();
   void CheckArrival();
@@ -198,6 +199,7 @@ class PlayerCharacter : public Component {
   Vec3 SteeredVelocity() const;
   Vec3 WantedFacing() const;
 
+  void BreakOffAction();
   Routine RunAction(float duration, std::function<void()> callback);
   Routine RunFishing(Ref<ItemProvider> source, int quantity);
 

@@ -28,7 +28,8 @@ class PlayerCharacterClimb : public PlayerCompanion {
 
  private:
   float WantedSpeed();
-  void HoldToLadder();
+  void SetLadder(Ladder* ladder);
+  void HoldToLadder(float height);
   void CheckEnds();
 
   Ref<Ladder> climb_ladder;

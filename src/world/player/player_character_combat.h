@@ -1,5 +1,6 @@
 #pragma once
 
+#include "world/core/enumerations.h"
 #include "world/player/player_character.h"
 
 namespace pipkin {
@@ -84,7 +85,8 @@ class PlayerCharacterCombat : public PlayerCompanion {
 
  private:
   ItemData* Weapon() const;
-  void BeginAttack();
+  float Bonus(BonusType type) const;
+  void SetAttacking(bool attacking);
   Routine AttackRun(Ref<Destructible> target);
   Routine AttackRunNoTarget();
   Routine FinishAttack(int strikes, float interval, std::function<void()> strike);
@@ -92,7 +94,7 @@ class PlayerCharacterCombat : public PlayerCompanion {
   void Show(SceneObject* fx, SoundClip* sound) const;
 
   RoutineHandle attack_routine;
-  float attack_timer = 0.0f;  // Idle seconds since the last strike.
+  float attack_timer = 0.0f;  // Idle seconds since the last attack.
   bool is_dead = false;
   bool is_attacking = false;
 };

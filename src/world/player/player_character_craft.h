@@ -11,6 +11,7 @@ class Character;
 class CharacterData;
 class Construction;
 class ConstructionData;
+class Craftable;
 class CraftData;
 class CraftStation;
 class ItemData;
@@ -99,7 +100,7 @@ class PlayerCharacterCraft : public PlayerCompanion {
   Vec3 Ahead(float distance) const;
   void StopTimer();
 
-  void EnterBuildMode(CraftData* data, Component* ghost, bool pay_craft_cost, BuildCallback callback);
+  void EnterBuildMode(Craftable* ghost, bool pay_craft_cost, BuildCallback callback);
   bool CanAffordBuild(const CraftData* data) const;
   bool SettleGhostAt(const Vec3& pos);
   void ForgetGhost();

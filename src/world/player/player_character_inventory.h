@@ -101,13 +101,9 @@ class PlayerCharacterInventory : public PlayerCompanion {
   void OnFrame() override;
 
  private:
-  struct WornModel {
-    Ref<SceneObject> object;
-    Ref<Thornmere::EquipItem> equip;
-  };
-
   std::vector<InventoryData*> Carried() const;
-  InventoryData* InventoryFor(const ItemData* item, int quantity) const;
+  // True when they fell to the ground.
+  bool SpillIfNoRoom(const InventoryData* inventory, ItemData& item, int quantity);
   bool CanPickUp(const InventoryData* inventory, const Item* item) const;
   void PickUp(InventoryData* inventory, Item* item);
   void LeaveContainers(InventoryData& inventory, const ItemData& item, int quantity);
@@ -121,7 +117,7 @@ class PlayerCharacterInventory : public PlayerCompanion {
 
   std::vector<Ref<EquipAttach>> equip_attachments;
   // By item id. One without a model has an empty entry, so that it is not tried again.
-  std::map<std::string, WornModel> equipped_items;
+  std::map<std::string, Ref<SceneObject>> equipped_items;
 };
 
 }  // namespace pipkin::Thornmere

@@ -80,8 +80,8 @@ class PlayerControlsMouse : public Component {
 
   void Click();
   void RaiseAtPointer(const PointEvent& event);
-  void RaycastSelectables();
-  void RaycastFloorPos();
+  // False, having cast no ray, when the pointer is over the interface.
+  bool LookUnderPointer();
   void TrackUse();
   void TrackHold();
   void TrackJoystick();

@@ -1,0 +1,51 @@
+#include "world/player/player_character_ride.h"
+
+#include "world/creatures/animal_ride.h"
+#include "world/player/player_controls.h"
+
+namespace pipkin::Thornmere {
+namespace {
+
+constexpr float kMountRange = 2.0f;
+
+}  // namespace
+
+void PlayerCharacterRide::RideAnimal(AnimalRide* animal) {
+  if (!animal || !character->IsMovementEnabled()) return;
+  is_riding = true;
+  riding_animal = animal;
+  character->SetDoingAction(true);
+  character->DisableMovement();
+  character->DisableCollider();
+  Owner().SetPosition(animal->GetRideRoot());
+  animal->SetRider(*character);
+}
+
+void PlayerCharacterRide::RideNearest() {
+  RideAnimal(AnimalRide::GetNearest(Owner().Position(), kMountRange));
+}
+
+void PlayerCharacterRide::OnFrame() {
+  if (!is_riding || !character->IsLive()) return;
+  if (!riding_animal || riding_animal->IsDead()) return StopRide();
+
+  const Vec3 forward = riding_animal->Owner().Forward();
+  Owner().SetPose(riding_animal->GetRideRoot(), Facing(forward));
+  character->FaceTorward(Owner().Position() + forward);
+
+  const PlayerControls& controls = character->Controls();
+  const bool gets_off = controls.IsPressJump() || controls.IsPressAction() || controls.IsPressUICancel();
+  if (gets_off && character->IsControlsEnabled()) StopRide();
+}
+
+void PlayerCharacterRide::StopRide() {
+  if (!is_riding) return;
+  if (riding_animal) riding_animal->StopRide();
+  is_riding = false;
+  riding_animal = nullptr;
+  character->SetDoingAction(false);
+  character->EnableMovement();
+  character->EnableCollider();
+}
+
+}  // namespace pipkin::Thornmere
