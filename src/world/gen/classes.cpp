@@ -6,6 +6,7 @@
 #include "world/core/action.h"
 #include "world/core/craft_data.h"
 #include "world/gen/biome_generator.h"
+#include "world/gen/island_painter.h"
 #include "world/gen/world_generator.h"
 
 namespace pipkin::Thornmere {
@@ -16,6 +17,7 @@ void RegisterGeneratorClasses() {
   Register<BiomeGenerator>("BiomeGenerator");
   Register<BiomeSpawnData>("BiomeSpawnData");
   Register<BiomeZone>("BiomeZone");
+  Register<IslandPainter>("IslandPainter");
   Register<WorldGenerator>("WorldGenerator");
   Register<WorldGenObject>("WorldGenObject");
 }
