@@ -4,7 +4,14 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-if(NOT CMAKE_BUILD_TYPE)
+set(SANITIZE "" CACHE STRING "Sanitizers to build with, such as address,undefined")
+if(SANITIZE)
+  add_compile_options(-O1 -g1 -fno-omit-frame-pointer -fsanitize=${SANITIZE} -fno-sanitize-recover=all)
+  # Instrumented code makes the compiler imagine uninitialised values.
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=${SANITIZE})
+elseif(NOT CMAKE_BUILD_TYPE)
   # Optimised, with assertions and enough debug information for a stack trace.
   add_compile_options(-O2 -g1)
 endif()
