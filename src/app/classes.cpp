@@ -4,6 +4,9 @@ namespace pipkin {
 
 void RegisterAppClasses() {
   RegisterShellClasses();
+  RegisterTalkingClasses();
+  RegisterHomeClasses();
+  RegisterCaptureClasses();
   RegisterPuzzleClasses();
 }
 

@@ -6,7 +6,10 @@ namespace pipkin {
 void RegisterAppClasses();
 
 // Its folders.
+void RegisterCaptureClasses();
+void RegisterHomeClasses();
 void RegisterPuzzleClasses();
 void RegisterShellClasses();
+void RegisterTalkingClasses();
 
 }  // namespace pipkin

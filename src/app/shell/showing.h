@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/scene_object.h"
+
+// For the panels and models that a scene may leave out.
+namespace pipkin {
+
+inline void Show(SceneObject* object, bool shown = true) {
+  if (object) object->SetActive(shown);
+}
+inline void Hide(SceneObject* object) { Show(object, false); }
+
+// Null outside the list.
+template <class T>
+T* EntryAt(const std::vector<Ref<T>>& list, int index) {
+  return index >= 0 && index < std::ssize(list) ? list[index].Get() : nullptr;
+}
+
+// The others go first, so that no two are ever in play together. Gives the one shown, or null.
+inline SceneObject* ShowOnly(const std::vector<Ref<SceneObject>>& list, int index) {
+  SceneObject* chosen = EntryAt(list, index);
+  for (SceneObject* other : list) {
+    if (other != chosen) Hide(other);
+  }
+  Show(chosen);
+  return chosen;
+}
+
+// A step past either end of a list lands on its other end.
+inline int WrapIndex(int index, int count) { return index >= count ? 0 : index < 0 ? count - 1 : index; }
+
+}  // namespace pipkin
