@@ -37,7 +37,8 @@ void DrawRay(const Ray& ray, Color color) {
   const Camera* camera = Camera::Main();
   for (int dot = 0; camera && dot < kRayDots; ++dot) {
     const Vec3 at = camera->WorldToScreen(ray.origin + ray.direction * (dot * kRayDotSpacing));
-    if (at.z > 0.0f) Overlay::Picture({at.x, Screen::Size().y - at.y, kRayDotPixels, kRayDotPixels}, nullptr, color);
+    if (at.z > 0.0f)
+      Overlay::Picture({at.x, Screen::Size().y - at.y, kRayDotPixels, kRayDotPixels}, nullptr, color);
   }
 }
 

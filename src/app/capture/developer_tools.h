@@ -5,8 +5,8 @@
 #include "platform/math/color.h"
 #include "platform/scene/scene_object.h"
 
-// Components to drop into a scene while working on it; the scene "Developer" has them all. Keep them out of the
-// shipped ones, whose keys they share. Captures go to the data folder.
+// Components to drop into a scene while working on it; the scene "Developer" has them all. Keep them out of
+// the shipped ones, whose keys they share. Captures go to the data folder.
 namespace pipkin {
 
 class UiText;

@@ -19,7 +19,9 @@ constexpr int kLongestSide = 8192;
 // For when no texture of the size asked for can be had.
 constexpr Int2 kFallbackSize{240, 400};
 
-bool CanAllocate(Int2 size) { return std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= kLongestSide; }
+bool CanAllocate(Int2 size) {
+  return std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= kLongestSide;
+}
 
 }  // namespace
 
@@ -76,8 +78,8 @@ std::string ScreenShotControl::getFileName() const {
   if (includeCamName) name += "_" + (CurrentCamera ? CurrentCamera->Owner().name : "CameraName");
   if (includeDate) {
     const Clock::Date now = Clock::LocalDate();
-    name += fmt::format("_{:04}-{:02}-{:02}-{:02}-{:02}-{:02}", now.year, now.month, now.day, now.hour, now.minute,
-                        now.second);
+    name += fmt::format("_{:04}-{:02}-{:02}-{:02}-{:02}-{:02}", now.year, now.month, now.day, now.hour,
+                        now.minute, now.second);
   }
   if (includeResolution) name += "_" + getResolution();
   return name + (fileType == FileType::PNG ? ".png" : fileType == FileType::JPG ? ".jpg" : "");
@@ -85,8 +87,9 @@ std::string ScreenShotControl::getFileName() const {
 
 std::string ScreenShotControl::getResolution() const {
   if (!CurrentCamera) return "-x-";
-  const Int2 size = captureMethod == CaptureMethod::RenderTexture ? RenderSize()
-                                                                  : CurrentCamera->PixelSize() * captureSizeMultiplier;
+  const Int2 size = captureMethod == CaptureMethod::RenderTexture
+                        ? RenderSize()
+                        : CurrentCamera->PixelSize() * captureSizeMultiplier;
   return fmt::format("{}x{}", size.x, size.y);
 }
 

@@ -11,8 +11,8 @@ namespace pipkin {
 class Camera;
 class UiImage;
 
-// Photographs the scene without its interface, and holds the game still until the player saves, shares or drops
-// the picture.
+// Photographs the scene without its interface, and holds the game still until the player saves, shares or
+// drops the picture.
 class ScreenShotControl : public Component {
  public:
   // Only the extension: the file is always a PNG.

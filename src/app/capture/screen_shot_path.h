@@ -19,8 +19,8 @@ bool IsDirectoryWritable(const std::string& path);
 std::string GetPersistentFile(const std::string& relativePath);
 bool FileExists(const std::string& path, const std::string& relativePath);
 
-// Over the file where it already is, or else into the first folder that takes it. A failure is logged, and leaves
-// the old file whole.
+// Over the file where it already is, or else into the first folder that takes it. A failure is logged, and
+// leaves the old file whole.
 bool SaveData(const std::string& relativePath, std::string_view data);
 // Into the first folder from that one on that takes it.
 bool SaveData(const std::string& relativePath, std::string_view data, int pathIndex);

@@ -96,7 +96,8 @@ void PlayerChange::OnCreate() {
     MakeForChapters();
   } else if (scene == "MainScene" || scene == "MainScene2") {
     MakeForHome();
-  } else if (scene == "Scene_OneWayRoad" || scene == "Scene_OneWayRoadForest" || scene == "Scene_TrainWayRunner_Block") {
+  } else if (scene == "Scene_OneWayRoad" || scene == "Scene_OneWayRoadForest" ||
+             scene == "Scene_TrainWayRunner_Block") {
     MakeForRun();
   }
 }
@@ -107,8 +108,10 @@ void PlayerChange::MakeForHome() {
   auto* anchor = chosen->Copy(Owner().Position(), Owner().Rotation())->FindInChildren<FollowTarget>();
   if (!virtualCamera) return;
   if (anchor) virtualCamera->follow = virtualCamera->look_at = &anchor->Owner();
-  if (!FollowOffsets.empty()) virtualCamera->follow_offset = FollowOffsets[IndexInto(FollowOffsets, selectIndex)];
-  if (!TrackedOffsets.empty()) virtualCamera->look_offset = TrackedOffsets[IndexInto(TrackedOffsets, selectIndex)];
+  if (!FollowOffsets.empty())
+    virtualCamera->follow_offset = FollowOffsets[IndexInto(FollowOffsets, selectIndex)];
+  if (!TrackedOffsets.empty())
+    virtualCamera->look_offset = TrackedOffsets[IndexInto(TrackedOffsets, selectIndex)];
 }
 
 void PlayerChange::MakeForChapters() {

@@ -5,9 +5,9 @@
 
 #include "platform/scene/scene_object.h"
 
-// Which animal the player plays with. There are two choices, stored apart: "PlayerIndex" for the models that are
-// made when a scene opens, and "CurrentPlayer" for those that stand ready in one. A stored index that is outside
-// its list counts as 0.
+// Which animal the player plays with. There are two choices, stored apart: "PlayerIndex" for the models that
+// are made when a scene opens, and "CurrentPlayer" for those that stand ready in one. A stored index that is
+// outside its list counts as 0.
 namespace pipkin {
 
 class Sky;
@@ -41,8 +41,8 @@ class UISelect : public Component {
   void Click();
 };
 
-// Makes the "PlayerIndex" animal in the form that the scene needs. The lists name templates, one for each animal,
-// and a scene fills only its own.
+// Makes the "PlayerIndex" animal in the form that the scene needs. The lists name templates, one for each
+// animal, and a scene fills only its own.
 class PlayerChange : public Component {
  public:
   // The others in the scene find the animal there when they are created.

@@ -5,8 +5,8 @@
 
 #include "platform/scene/scene_object.h"
 
-// The animals of the sister games, each of which leads to its game's page in the store. Lists of them are in the
-// order of the product line, and the game's own animal is passed over.
+// The animals of the sister games, each of which leads to its game's page in the store. Lists of them are in
+// the order of the product line, and the game's own animal is passed over.
 namespace pipkin {
 
 class SoundClip;

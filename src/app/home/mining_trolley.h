@@ -4,8 +4,8 @@
 
 namespace pipkin {
 
-// Offers a ride to the animal that is within its trigger. It only seats and releases the rider, who faces along
-// its +x; an animator moves it.
+// Offers a ride to the animal that is within its trigger. It only seats and releases the rider, who faces
+// along its +x; an animator moves it.
 class MiningTrolley : public Component {
  public:
   // Hidden during a ride.

@@ -46,7 +46,8 @@ void SetPlayer::SetPlayerSound() {
 
 void SetPlayer::SetControl() {
   for (SceneObject* holder : {CameraOne, CameraTwo}) {
-    if (auto* camera = holder ? holder->Find<VirtualCamera>() : nullptr) camera->follow = camera->look_at = NewPlayer;
+    if (auto* camera = holder ? holder->Find<VirtualCamera>() : nullptr)
+      camera->follow = camera->look_at = NewPlayer;
   }
   if (Sky* sky = Sky::Current()) sky->anchor = NewPlayer;
 }

@@ -160,14 +160,16 @@ void UIMainScene::SetAttentive(bool attentive) {
 
 void UIMainScene::SetColliderState(bool enabled) {
   for (Collider* collider : PlayerColliders) {
-    if (collider && collider->Owner().Layer() == PlayerAniController::TouchLayer()) collider->SetEnabled(enabled);
+    if (collider && collider->Owner().Layer() == PlayerAniController::TouchLayer())
+      collider->SetEnabled(enabled);
   }
 }
 
 void UIMainScene::SetRenderState(bool enabled) {
   if (PlayerSkin) PlayerSkin->SetEnabled(enabled);
   for (MeshRenderer* renderer : PlayerRends) {
-    if (renderer && renderer->Owner().Layer() != PlayerAniController::TouchLayer()) renderer->SetEnabled(enabled);
+    if (renderer && renderer->Owner().Layer() != PlayerAniController::TouchLayer())
+      renderer->SetEnabled(enabled);
   }
 }
 

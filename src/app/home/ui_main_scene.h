@@ -20,8 +20,8 @@ class VirtualCamera;
 enum class PlayerState { Talking = 0, Walking = 1 };
 
 // Switches the home scene between talking, walking and browsing the other animals, and leads out of it. Each
-// switch begins a fade and is finished by its delayed half while the screen is black. The scene is authored as
-// it is when talking.
+// switch begins a fade and is finished by its delayed half while the screen is black. The scene is authored
+// as it is when talking.
 class UIMainScene : public Component {
  public:
   Ref<VirtualCamera> CameraSet1;  // For talking and browsing: the mixing camera's first.

@@ -73,7 +73,8 @@ void CharacterMoveController::OnFrame() {
 bool CharacterMoveController::IsGrounded() const {
   const float radius = colExtents.x;
   const Ray down{Owner().Position() + kUp * (2.0f * radius), kDown};
-  return Physics::CastSphere(down, radius, radius + kGroundReach, {GroundLayers, Triggers::Ignore}).has_value();
+  return Physics::CastSphere(down, radius, radius + kGroundReach, {GroundLayers, Triggers::Ignore})
+      .has_value();
 }
 
 void CharacterMoveController::OnPhysicsStep() {
@@ -99,7 +100,8 @@ void CharacterMoveController::Move(bool grounded) {
 void CharacterMoveController::Turn() {
   if (h == 0.0f) return;
   const float steering = std::atan2(h, std::abs(v));
-  Owner().Turn(TurnAbout(kUp, Clock::FrameTime() * steering * Lerp(kLightTurning, turnSmoothing, std::abs(h))));
+  Owner().Turn(
+      TurnAbout(kUp, Clock::FrameTime() * steering * Lerp(kLightTurning, turnSmoothing, std::abs(h))));
 }
 
 float CharacterMoveController::Speed() const {
@@ -162,7 +164,8 @@ void CharacterMoveController::SetStepsHeard(bool heard) {
 }
 
 void FollowTarget::OnFrame() {
-  if (TargetTrans) Owner().SetPosition(Lerp(Owner().Position(), TargetTrans->Position(), Clock::FrameTime() * Speed));
+  if (TargetTrans)
+    Owner().SetPosition(Lerp(Owner().Position(), TargetTrans->Position(), Clock::FrameTime() * Speed));
 }
 
 }  // namespace pipkin

@@ -66,7 +66,8 @@ void AnimalsAI::OnFrame() {
 
 // A bump comes before the animator's turn, so the flinch counts from when it is asked for.
 bool AnimalsAI::Flinching() const {
-  return Aniset && (Aniset->Pending("Hit") || Aniset->NextState().Is("Get_Hit") || Aniset->State().Is("Get_Hit"));
+  return Aniset &&
+         (Aniset->Pending("Hit") || Aniset->NextState().Is("Get_Hit") || Aniset->State().Is("Get_Hit"));
 }
 
 void AnimalsAI::OnContactBegin(const Contact& contact) {

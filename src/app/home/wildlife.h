@@ -61,8 +61,8 @@ class AnimalsAI : public Component {
   float InvisibleTime = 0.0f;
 };
 
-// Parks an animal while its patch is out of sight. It sits on a renderer that spans the patch and is not below the
-// animal.
+// Parks an animal while its patch is out of sight. It sits on a renderer that spans the patch and is not
+// below the animal.
 class VisibleControl : public Component {
  public:
   Ref<AnimalsAI> AISet;

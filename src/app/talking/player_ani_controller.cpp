@@ -29,11 +29,15 @@ struct Named {
   std::string_view name;
   TouchCode code;
 };
-constexpr Named kBodyParts[] = {{"Head", kHeadTap}, {"Belly", kBellyTap}, {"LeftFeet", kLeftFootTap},
-                                {"RightFeet", kRightFootTap}, {"Leg", kLegTap}};
-constexpr Named kReactions[] = {{"touchHead", kHeadTap}, {"touchHead_1", kHeadTap}, {"touchBelly", kBellyTap},
-                                {"touchFeet1", kLeftFootTap}, {"touchFeet2", kRightFootTap},
-                                {"turnLeft", kLeftSwipe}, {"turnRight", kRightSwipe}, {"touchLeg", kLegTap}};
+constexpr Named kBodyParts[] = {{"Head", kHeadTap},
+                                {"Belly", kBellyTap},
+                                {"LeftFeet", kLeftFootTap},
+                                {"RightFeet", kRightFootTap},
+                                {"Leg", kLegTap}};
+constexpr Named kReactions[] = {{"touchHead", kHeadTap},       {"touchHead_1", kHeadTap},
+                                {"touchBelly", kBellyTap},     {"touchFeet1", kLeftFootTap},
+                                {"touchFeet2", kRightFootTap}, {"turnLeft", kLeftSwipe},
+                                {"turnRight", kRightSwipe},    {"touchLeg", kLegTap}};
 
 TouchCode CodeOf(std::string_view name, std::span<const Named> table) {
   const auto found = std::ranges::find(table, name, &Named::name);
@@ -96,7 +100,8 @@ void PlayerAniController::ReadRelease() {
 void PlayerAniController::Poke(Vec2 pixel) {
   const Camera* camera = Camera::Main();
   if (!camera) return;
-  const auto hit = Physics::CastRay(camera->ScreenRay(pixel), kTapReach, {.layers = LayerMask::Only(TouchLayer())});
+  const auto hit =
+      Physics::CastRay(camera->ScreenRay(pixel), kTapReach, {.layers = LayerMask::Only(TouchLayer())});
   const TouchCode code = hit ? CodeOf(hit->HitObject().name, kBodyParts) : kNoTouch;
   if (code != kNoTouch) ClickPartsAni(code);
 }
@@ -171,7 +176,9 @@ void PlayerAniController::ResetPlayerStartPos() {
   Owner().SetLocalRotation(startRatate);
 }
 
-bool PlayerAniController::HasTag(std::string_view tag) const { return playerAni && playerAni->State().tag == tag; }
+bool PlayerAniController::HasTag(std::string_view tag) const {
+  return playerAni && playerAni->State().tag == tag;
+}
 
 void PlayerSoundControl::OnCreate() {
   if (!PlayerControl) PlayerControl = Sibling<PlayerAniController>();
@@ -184,7 +191,8 @@ void PlayerSoundControl::ClickHeadSound() {
 }
 
 void PlayerSoundControl::HeadSound(int) {
-  if (PlayerControl && !PlayerControl->IsPlaying(HeadStarAudio)) PlayerControl->PlayAudio(HeadAudio, true, false);
+  if (PlayerControl && !PlayerControl->IsPlaying(HeadStarAudio))
+    PlayerControl->PlayAudio(HeadAudio, true, false);
 }
 
 void PlayerSoundControl::HeadStarSound() {

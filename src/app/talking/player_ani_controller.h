@@ -17,7 +17,17 @@ void ReadValue(PlayerType& type, const DataNode& node, const Reading&);
 enum class SceneType { OutDoor = 0, KitchenRoom = 1, LivingRoom = 2, BedRoom = 3 };
 
 // What the animator gets as "TouchType".
-enum TouchCode { kNoTouch, kHeadTap, kBellyTap, kLeftFootTap, kRightFootTap, kLeftSwipe, kRightSwipe, kUprightSwipe, kLegTap };
+enum TouchCode {
+  kNoTouch,
+  kHeadTap,
+  kBellyTap,
+  kLeftFootTap,
+  kRightFootTap,
+  kLeftSwipe,
+  kRightSwipe,
+  kUprightSwipe,
+  kLegTap
+};
 
 // The talking animal's reactions to taps and swipes, and the face it makes for the voice loop.
 class PlayerAniController : public Component {
@@ -30,8 +40,8 @@ class PlayerAniController : public Component {
 
   PlayerType CurrentPlayerType{};
   SceneType CurrentScene = SceneType::OutDoor;
-  // One for each touch code, from the head's. The upright swipe takes the last, and leaves its own place to the
-  // greeting.
+  // One for each touch code, from the head's. The upright swipe takes the last, and leaves its own place to
+  // the greeting.
   std::vector<Ref<SoundClip>> TouchActions;
   Ref<SoundSource> AudioSet;
   // The stars that circle its head when it falls over.

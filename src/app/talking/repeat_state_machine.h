@@ -23,9 +23,9 @@ enum class RepeatStates {
 // opens a phrase, a silence closes it, and that stretch of the clip is played back through the chosen voice.
 class RepeatStateMachine : public Component {
  public:
-  float _RecLowLimit = 0.1f;            // The threshold never sinks below it.
-  int _Mic_Rec_Freq = 10000;            // Hz.
-  int _Mic_Max_Rec_Sec = 15;            // The longest phrase.
+  float _RecLowLimit = 0.1f;           // The threshold never sinks below it.
+  int _Mic_Rec_Freq = 10000;           // Hz.
+  int _Mic_Max_Rec_Sec = 15;           // The longest phrase.
   float _AvgVol_DurationStart = 0.8f;  // The seconds of silence that end a phrase.
   // Holds the microphone's clip, and is never played.
   Ref<SoundSource> AudioSouceListen;

@@ -44,7 +44,8 @@ void UIMixer::ShowPanel() {
 
 void UIMixer::HidePanel() {
   Hide(MixerPanel);
-  if (HideAds && MobileAdsManager::Instance) MobileAdsManager::Instance->ShowBannerAds(ScreenAnchor::LowerCenter);
+  if (HideAds && MobileAdsManager::Instance)
+    MobileAdsManager::Instance->ShowBannerAds(ScreenAnchor::LowerCenter);
   ShieldAnimalFromTaps();
 }
 

@@ -17,8 +17,8 @@ class UIMixer : public Component {
  public:
   // Hides the banner while the panel is open.
   bool HideAds = false;
-  // Both in the order Common, Robot, Zombie, Child, Deep, Giant, Echo, Ghost, Cave, Chipmunk. Each group exposes
-  // its volume under its name followed by "Volume".
+  // Both in the order Common, Robot, Zombie, Child, Deep, Giant, Echo, Ghost, Cave, Chipmunk. Each group
+  // exposes its volume under its name followed by "Volume".
   std::vector<Ref<UiToggle>> Toggles;
   std::vector<Ref<MixerGroup>> Group;
   Ref<SceneObject> MixerPanel;
