@@ -132,6 +132,7 @@ void Application::Play(float real_seconds) {
 
   // Interface events.
   s.interface.RouteTouches(Input::Touches());
+  s.interface.RouteRightButton();
 
   while (Clock::NextPhysicsStep()) StepPhysics();
   SmoothMotion::Show();

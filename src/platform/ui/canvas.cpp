@@ -28,7 +28,7 @@ std::vector<Canvas*> Canvas::BackToFront() {
   std::ranges::stable_sort(shown, {}, [](const Canvas* canvas) {
     const Camera* viewer = canvas->mode == Mode::InWorld ? canvas->Viewer() : nullptr;
     const float depth = viewer ? Distance(viewer->Owner().Position(), canvas->Owner().Position()) : 0.0f;
-    return std::tuple(canvas->mode != Mode::InWorld, canvas->order, -depth);
+    return std::tuple(canvas->order, canvas->mode != Mode::InWorld, -depth);
   });
   return shown;
 }

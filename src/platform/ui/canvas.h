@@ -18,7 +18,7 @@ class Camera;
 //   Canvas: {mode: BeforeCamera, size: [800, 480], distance: 2}
 //   Canvas: {mode: InWorld, size: [120, 16]}           # with `scale: 0.01` on the object
 //
-// All are drawn over the scene: those in the world first, far to near, then the others by `order`.
+// All are drawn over the scene: by `order`, and within one order those in the world first, far to near.
 class Canvas : public EngineComponent {
  public:
   enum class Mode {

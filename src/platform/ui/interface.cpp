@@ -5,6 +5,15 @@
 
 namespace pipkin {
 
+void Interface::RouteRightButton() {
+  constexpr MouseButton kButton = MouseButton::Right;
+  const Touch touch{.finger = Pointer::kRightButton,
+                    .position = Input::PointerPosition(),
+                    .began = Input::Pressed(kButton),
+                    .ended = !Input::Held(kButton)};
+  right_button_.Route({&touch, 1});
+}
+
 void Interface::PaintCanvases() {
   painter_.Clear();
   overlay_ = {};

@@ -17,6 +17,7 @@ class Interface {
 
   // A frame's turns, in order. The overlay hooks run between the last two.
   void RouteTouches(std::span<const Touch> touches) { router_.Route(touches); }
+  void RouteRightButton();
   void PaintCanvases();
   void Draw();
 
@@ -36,6 +37,7 @@ class Interface {
 
   UiPainter painter_;
   PointerRouter router_;
+  PointerRouter right_button_;
   OverlayRecord overlay_;
 };
 

@@ -38,7 +38,7 @@ std::optional<UiPlacement> PlaceCanvas(Canvas& canvas) {
   const std::optional<Mat3> to_screen = canvas.ToScreen();
   if (!to_screen) return std::nullopt;
   UiPlacement place{*to_screen, canvas.Area()};
-  ApplyGroup(canvas.Owner(), place);
+  for (const SceneObject* above = &canvas.Owner(); above; above = above->Parent()) ApplyGroup(*above, place);
   if (UiLayout* layout = FindEnabled<UiLayout>(canvas.Owner())) layout->Arrange();
   return place;
 }

@@ -8,6 +8,10 @@ namespace pipkin {
 
 // One finger, or the mouse as finger 0. In pixels from the bottom left of the screen.
 struct Pointer {
+  // The right mouse button is a finger of its own, which only those who ask for it hear.
+  static constexpr int kRightButton = -1;
+  bool IsRightButton() const { return finger == kRightButton; }
+
   int finger = 0;
   Vec2 position{0.0f};
   Vec2 pressed_at{0.0f};
@@ -20,6 +24,8 @@ struct Pointer {
 // A finger's life is: enter, down, drags, up, click, exit.
 class PointerTarget : public Component {
  public:
+  bool hears_right_button = false;
+
   virtual void OnPointerDown(const Pointer&) {}
   // Whenever the finger that pressed it moves, wherever that is.
   virtual void OnPointerDrag(const Pointer&) {}
@@ -43,7 +49,7 @@ class UiPointerEvents : public PointerTarget {
   Calls on_down, on_drag, on_up, on_click, on_enter, on_exit;
   SERIALISED(on_down, on_drag, on_up, on_click, on_enter, on_exit);
 
-  Event<const Pointer&> down, dragged, up, clicked, entered, exited;
+  Event<const Pointer&> down, dragged, up, clicked, entered, exited, lost;
 
   void OnPointerDown(const Pointer& pointer) override { Pass(on_down, down, pointer); }
   void OnPointerDrag(const Pointer& pointer) override { Pass(on_drag, dragged, pointer); }
@@ -51,6 +57,7 @@ class UiPointerEvents : public PointerTarget {
   void OnPointerClick(const Pointer& pointer) override { Pass(on_click, clicked, pointer); }
   void OnPointerEnter(const Pointer& pointer) override { Pass(on_enter, entered, pointer); }
   void OnPointerExit(const Pointer& pointer) override { Pass(on_exit, exited, pointer); }
+  void OnPointerLost(const Pointer& pointer) override { lost.Raise(pointer); }
 
  private:
   static void Pass(const Calls& calls, const Event<const Pointer&>& event, const Pointer& pointer) {

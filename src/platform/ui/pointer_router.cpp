@@ -8,10 +8,14 @@ namespace {
 using Finger = PointerRouter::Finger;
 using PointerHook = void (PointerTarget::*)(const Pointer&);
 
+bool Hears(const PointerTarget& target, const Pointer& pointer) {
+  return target.Alive() && (target.hears_right_button || !pointer.IsRightButton());
+}
+
 void Tell(const SceneObject* object, PointerHook hook, const Pointer& pointer) {
   if (!object) return;
   for (PointerTarget* target : object->FindAll<PointerTarget>()) {
-    if (target->Alive() && target->InPlay()) (target->*hook)(pointer);
+    if (Hears(*target, pointer) && target->InPlay()) (target->*hook)(pointer);
   }
 }
 
@@ -53,7 +57,7 @@ void LosePress(Finger& finger, bool all) {
   if (!pressed) return;
   if (all || !Listens(*pressed)) finger.pressed = nullptr;
   for (PointerTarget* target : pressed->FindAll<PointerTarget>()) {
-    if (target->Alive() && (all || !target->InPlay())) target->OnPointerLost(finger.pointer);
+    if (Hears(*target, finger.pointer) && (all || !target->InPlay())) target->OnPointerLost(finger.pointer);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/input/input_event.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/interface.h"
@@ -66,6 +67,34 @@ TEST_F(Pointers, APressBubblesAndStaysWithItsTarget) {
   Frame({{0, kCentre, {}, true}});
   Frame({});
   EXPECT_EQ(listener.Heard(), "enter down lost exit ");
+}
+
+TEST_F(Pointers, TheRightButtonReachesOnlyThoseWhoAskForIt) {
+  Show("{name: Slot, UiRect: {}, UiImage: {}}");
+  Listener& plain = *app.Named("Slot").Add<Listener>();
+  Listener& keen = *app.Named("Slot").Add<Listener>();
+  keen.hears_right_button = true;
+
+  Input::Post(FingerEvent{FingerEvent::Step::Move, kCentre});
+  for (bool down : {true, false}) {
+    Input::Post(MouseButtonEvent{MouseButton::Right, down});
+    app.RunFrames(2);
+  }
+  EXPECT_EQ(keen.Heard(), "enter down up click exit ");
+  EXPECT_EQ(plain.Heard(), "");
+}
+
+TEST_F(Pointers, ACanvasInTheWorldGoesOnTopByItsOrderAndObeysGroupsAboveIt) {
+  app.LoadScene(R"(children:
+    - {tag: MainCamera, position: [0, 0, -5], Camera: {}}
+    - {name: Screen, Canvas: {}, UiImage: {}}
+    - {name: Holder, UiGroup: {}, children: [{name: Sign, Canvas: {mode: InWorld, size: 1}, UiImage: {}}]})");
+  const auto topmost = [] { return Ui::ElementsAt(kCentre).front()->name; };
+  EXPECT_EQ(topmost(), "Screen");
+  app.Named("Sign").Find<Canvas>()->order = 1;
+  EXPECT_EQ(topmost(), "Sign");
+  app.Named("Holder").Find<UiGroup>()->takes_hits = false;
+  EXPECT_EQ(topmost(), "Screen");
 }
 
 TEST_F(Pointers, AButtonWorksBesideAHeldStickUnlessSwitchedOffOrCovered) {
