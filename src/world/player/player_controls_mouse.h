@@ -40,6 +40,11 @@ class PlayerControlsMouse : public Component {
   bool IsInRaycast(const Selectable* select) const;
   // Of those that can be clicked; null for none.
   Selectable* GetNearestRaycastList(const Vec3& pos) const;
+  // Looks under the pointer now, for a drag that began on the interface and so raises no events.
+  void CastRays() {
+    RaycastSelectables();
+    RaycastFloorPos();
+  }
 
   // It has been used at some time, within the last second, or within `offset` seconds.
   bool HasMouse() const { return has_mouse; }

@@ -102,12 +102,17 @@ class ActionSelectorUI : public ActionMenu, public DisplayPart {
  private:
   void OnAccept(UISlot& button) override;
   void OnCancel(UISlot& button) override;
+  // A stack can spoil or be shut away while its menu is open.
+  bool HasItsItem() const;
 
   static inline Roster<ActionSelectorUI> selector_list;
 
   Ref<ItemSlot> slot;
-  Ref<ItemData> opened_for;     // A stack can spoil or be shut away while its menu is open.
+  Ref<ItemData> opened_for;
   Ref<UISlotPanel> prev_panel;  // Gets the focus back.
 };
+
+// Both kinds, as far as the player has them.
+void HideActionMenus(int player_id);
 
 }  // namespace pipkin::Thornmere

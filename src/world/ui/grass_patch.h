@@ -4,7 +4,8 @@
 
 namespace pipkin {
 class Mesh;
-}
+struct MeshData;
+}  // namespace pipkin
 
 namespace pipkin::Thornmere {
 
@@ -15,11 +16,14 @@ class GrassPatch : public Component {
   float spacing = 1.0f;  // Between vertices.
   SERIALISED(spacing);
 
-  virtual std::unique_ptr<Mesh> CreateMesh() const = 0;
+  std::unique_ptr<Mesh> CreateMesh() const;
   // After a field was changed.
   void RefreshMesh();
 
   void OnCreate() override { RefreshMesh(); }
+
+ private:
+  virtual void Shape(MeshData& mesh) const = 0;
 };
 
 // A grid of whole cells, which starts at its low corner and so may end short of the other, or past it.
@@ -29,7 +33,8 @@ class GrassMesh : public GrassPatch {
   float height = 1.0f;
   SERIALISED_AFTER(GrassPatch, width, height);
 
-  std::unique_ptr<Mesh> CreateMesh() const override;
+ private:
+  void Shape(MeshData& mesh) const override;
 };
 
 class GrassCircle : public GrassPatch {
@@ -38,7 +43,8 @@ class GrassCircle : public GrassPatch {
   int precision = 10;  // Sectors.
   SERIALISED_AFTER(GrassPatch, radius, precision);
 
-  std::unique_ptr<Mesh> CreateMesh() const override;
+ private:
+  void Shape(MeshData& mesh) const override;
 };
 
 }  // namespace pipkin::Thornmere

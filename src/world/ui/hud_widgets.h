@@ -36,6 +36,18 @@ class TimeClockUI : public Component {
   void OnFrame() override;
 };
 
+// Nudges its rectangle back onto the screen, for a menu or a tooltip that opens near an edge. Anchor it at
+// the pivot of its parent.
+class StayOnScreen : public Component {
+ public:
+  void OnCreate() override;
+  void OnLateFrame() override;
+
+ private:
+  Ref<UiRect> rect;
+  Vec2 home;
+};
+
 // How long a frame takes, in the top left corner.
 class FrameRate : public Component {
  public:

@@ -44,6 +44,7 @@ class MixingPanel : public ContainerPanel {
  private:
   using ItemTest = std::function<bool(const ItemData&)>;
 
+  void DrawResult();
   int Count(const ItemTest& wanted) const;
   void RemoveStacks(const ItemTest& wanted, int quantity);
   void OnClickResult(UISlot&) { GiveResultTo(GetPlayer()); }

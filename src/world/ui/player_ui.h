@@ -13,6 +13,7 @@ class InventoryData;
 class ItemSlot;
 class ItemSlotPanel;
 class PlayerCharacter;
+class Selectable;
 
 // One player's heads-up display: the root of that player's panels, and the one place that clears what they
 // have selected. Every part that it names is optional.
@@ -62,7 +63,6 @@ class PlayerUI : public UIPanel {
   void ShowHarm(PlayerCharacter& player);
   void ShowWornBag(PlayerCharacter& player) const;
   void ToggleCraftPanel() const;
-  void HideActionMenus() const;
   ItemSlot* FirstOwnSlot(ItemSlot* (ItemSlotPanel::*pick)() const) const;
 
   static inline Roster<PlayerUI> ui_list;
@@ -87,6 +87,9 @@ class DisplayPart {
  private:
   Ref<PlayerUI> parent_ui;
 };
+
+// Whether what was opened at `place` for `object` should close: a little beyond the object's reach.
+bool HasWalkedAway(const PlayerCharacter& player, const Vec3& place, const Selectable& object);
 
 // The first of `panels` that serves this player, or null.
 template <class Panel>

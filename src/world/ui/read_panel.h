@@ -36,6 +36,8 @@ class ReadPanel : public UIPanel {
   void OnDestroy() override;
 
  private:
+  void Open(const std::string& heading, const std::string& body, Texture* picture);
+
   static inline PerRun<std::map<int, Ref<ReadPanel>>> panel_list;
 };
 

@@ -38,6 +38,8 @@ class TransparentBehindFX : public Component {
     Ref<Material> faded;
   };
 
+  Material* FadedCopy(const Material& material) const;
+
   static inline Roster<TransparentBehindFX> see_list;
 
   Ref<Selectable> select;

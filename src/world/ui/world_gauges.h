@@ -23,6 +23,8 @@ class HPBar : public Component {
   void OnFrame() override;
 
  private:
+  void Draw(float share);
+
   Ref<UiGroup> canvas_group;
 };
 
