@@ -40,11 +40,8 @@ class PlayerControlsMouse : public Component {
   bool IsInRaycast(const Selectable* select) const;
   // Of those that can be clicked; null for none.
   Selectable* GetNearestRaycastList(const Vec3& pos) const;
-  // Looks under the pointer now, for a drag that began on the interface and so raises no events.
-  void CastRays() {
-    RaycastSelectables();
-    RaycastFloorPos();
-  }
+  // Brings those up to date now. False, having cast no ray, when the pointer is over the interface.
+  bool LookUnderPointer();
 
   // It has been used at some time, within the last second, or within `offset` seconds.
   bool HasMouse() const { return has_mouse; }
@@ -85,8 +82,6 @@ class PlayerControlsMouse : public Component {
 
   void Click();
   void RaiseAtPointer(const PointEvent& event);
-  // False, having cast no ray, when the pointer is over the interface.
-  bool LookUnderPointer();
   void TrackUse();
   void TrackHold();
   void TrackJoystick();

@@ -91,7 +91,7 @@ void ItemSlotPanel::OnFrame() {
   InitPanel();
   // The pointer does not follow a press that began on the interface, and the drag's caption needs it to.
   PlayerControlsMouse* mouse = PlayerControlsMouse::Get();
-  if (mouse && GetDragSlot() && !mouse->IsMouseOverUI()) mouse->CastRays();
+  if (mouse && GetDragSlot()) mouse->LookUnderPointer();
 }
 
 void ItemSlotPanel::InitPanel() {
@@ -192,8 +192,7 @@ void ItemSlotPanel::OnClickRight(UISlot& slot) {
 void ItemSlotPanel::OnDragEnd(UISlot& slot) {
   PlayerControlsMouse* mouse = PlayerControlsMouse::Get();
   auto* dragged = dynamic_cast<ItemSlot*>(&slot);
-  if (!mouse || mouse->IsMouseOverUI() || !dragged || !dragged->IsCurrent() || !current_player) return;
-  mouse->CastRays();
+  if (!mouse || !mouse->LookUnderPointer() || !dragged || !dragged->IsCurrent() || !current_player) return;
   Selectable* target = mouse->GetNearestRaycastList(mouse->GetPointingPos());
   MAction* action = dragged->GetItem()->FindMergeAction(target);
   if (action && target->IsInUseRange(current_player->Owner().Position()) &&
