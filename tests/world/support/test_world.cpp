@@ -18,7 +18,12 @@ children:
     PlayerControls: {}
     PlayerControlsMouse: {}
   - {name: Floor, layer: Floor, static: true, BoxCollider: {centre: [0, -0.5, 0], size: [200, 1, 200]}}
-  - {name: Camera, position: [0, 10, -10], rotation: [45, 0, 0], Camera: {}, TheCamera: {}}
+  - name: Camera
+    tag: MainCamera
+    position: [0, 10, -10]
+    rotation: [45, 0, 0]
+    Camera: {}
+    TheCamera: {follow_offset: [0, 10, -10]}
   - name: Player
     layer: PlayerAni
     Body: {gravity: false, freeze_rotation: true}
