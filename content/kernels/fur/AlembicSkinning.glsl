@@ -1,4 +1,4 @@
-// Ties each curve to the triangle nearest its root. The thread at x = strand, y = 0 does the whole search.
+// Ties each curve to the triangle nearest its root. Each strand is searched by one thread, at y = 0.
 #include "shared/hair_point.glsl"
 #include "shared/skin.glsl"
 

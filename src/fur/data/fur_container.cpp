@@ -1,0 +1,121 @@
+#include "fur/data/fur_container.h"
+
+#include <utility>
+
+#include "platform/render/mesh.h"
+
+namespace pipkin::TuftwickGroomingTool {
+
+void FurContainer::update() {
+  if (!std::exchange(NeedsUpdate, false)) return;
+  recreateHairStrandsBuffers();
+  for (HairStrandLayer& layer : layerStrandsList) {
+    for (ClumpModifierLayer& modifier : layer.clumpsModifiers) {
+      modifier.recreateClumpBuffer();
+      modifier.createClumpAttractionBuffer(layer.cardMeshProperties.getCardMeshVerticesY());
+    }
+  }
+  updateClumpAttrationCurveBuffer();
+  initLodTriangleIndices(layerStrandsList);
+}
+
+void FurContainer::recreateHairStrandsBuffers() {
+  for (HairStrandLayer& layer : layerStrandsList) layer.recreateHairStrandsBuffers();
+}
+
+void FurContainer::updateClumpAttrationCurveBuffer() {
+  for (HairStrandLayer& layer : layerStrandsList) {
+    for (ClumpModifierLayer& modifier : layer.clumpsModifiers) modifier.updateClumpAttractionBuffer();
+  }
+}
+
+void FurContainer::recreateCardMeshes() {
+  for (HairStrandLayer& layer : layerStrandsList) layer.recreateCardMesh();
+}
+
+void FurContainer::disposeBuffers() {
+  for (HairStrandLayer& layer : layerStrandsList) layer.dispose();
+}
+
+void FurContainer::initLods() {
+  if (furLods.empty()) furLods = {{1.0f, 1, 0.0f}, {2.0f, 3, 10.0f}, {4.0f, 8, 20.0f}};
+}
+
+void FurContainer::initLodTriangleIndices(std::vector<HairStrandLayer>& layers) {
+  initLods();
+  TriangleIndexArray.clear();
+  int offset = 0;
+  for (HairStrandLayer& layer : layers) {
+    const int strands = layer.layerHairStrands.size();
+    const std::vector<uint32_t> indices = createProceduralTrianglesIndices(layer.CardMesh(), strands, offset);
+    TriangleIndexArray.insert(TriangleIndexArray.end(), indices.begin(), indices.end());
+    offset += layer.CardMesh().VertexCount() * strands;
+  }
+}
+
+std::vector<uint32_t> FurContainer::createProceduralTrianglesIndices(const Mesh& card, int hairStrandsCount,
+                                                                     int offset) {
+  std::vector<uint32_t> indices;
+  indices.reserve(card.Indices().size() * hairStrandsCount);
+  for (int strand = 0; strand < hairStrandsCount; ++strand) {
+    for (uint32_t index : card.Indices()) indices.push_back(index + offset + strand * card.VertexCount());
+  }
+  return indices;
+}
+
+int FurContainer::getCombinedVerticesCount() {
+  int count = 0;
+  for (HairStrandLayer& layer : layerStrandsList) {
+    count += layer.CardMesh().VertexCount() * layer.layerHairStrands.size();
+  }
+  return std::max(count, 1);
+}
+
+int FurContainer::getLayerStrandsCount(int index) const {
+  index = std::min(index, layerCount() - 1);
+  return hasLayer(index) ? layerStrandsList[index].layerHairStrands.size() : 0;
+}
+
+GpuBuffer* FurContainer::getLayerStrandsBuffer(int index) const {
+  return hasLayer(index) ? layerStrandsList[index].hairStrandsBuffer.get() : nullptr;
+}
+
+void FurContainer::dispatchClumpsKernel(ComputeProgram& program, int kernel, const GpuBuffer* sourceMesh) {
+  for (HairStrandLayer& layer : layerStrandsList) {
+    const ClumpModifierLayer* parent = nullptr;
+    for (ClumpModifierLayer& modifier : layer.clumpsModifiers) {
+      if (parent) {
+        modifier.dispatchChildClumpKernel(*parent, program, kernel, sourceMesh, layer.cardMeshProperties);
+      } else {
+        modifier.dispatchParentClumpKernel(program, kernel, sourceMesh, layer.cardMeshProperties);
+      }
+      parent = &modifier;
+    }
+  }
+}
+
+void FurContainer::copyValuesFromComputeBufferToNativeObject() {
+  for (HairStrandLayer& layer : layerStrandsList) layer.copyValuesFromComputeBufferToNativeObject();
+}
+
+void FurContainer::copyClumpValuesFromComputeBufferToNativeObject() {
+  for (HairStrandLayer& layer : layerStrandsList) {
+    for (ClumpModifierLayer& modifier : layer.clumpsModifiers) modifier.copyFromComputeBufferToNativeObject();
+  }
+}
+
+void FurContainer::removeLayer(int index) {
+  if (hasLayer(index)) layerStrandsList.erase(layerStrandsList.begin() + index);
+}
+
+void FurContainer::removeClumpModifier(int layerIndex, int clumpIndex) {
+  if (!hasLayer(layerIndex)) return;
+  std::vector<ClumpModifierLayer>& modifiers = layerStrandsList[layerIndex].clumpsModifiers;
+  if (clumpIndex >= 0 && clumpIndex < std::ssize(modifiers)) modifiers.erase(modifiers.begin() + clumpIndex);
+}
+
+void FurContainer::duplicateLayer(int index) {
+  if (hasLayer(index)) layerStrandsList.push_back(layerStrandsList[index].Clone());
+}
+
+}  // namespace pipkin::TuftwickGroomingTool

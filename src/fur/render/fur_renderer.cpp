@@ -1,0 +1,279 @@
+#include "fur/render/fur_renderer.h"
+
+#include "fur/authoring/fur_creator.h"
+#include "fur/data/fur_container.h"
+#include "fur/render/cull_and_sort_controller.h"
+#include "fur/render/error_logger.h"
+#include "fur/render/mesh_baker.h"
+#include "fur/sim/sdf_collider.h"
+#include "fur/sim/verlet_simulation.h"
+#include "platform/compute/compute_program.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/rendering.h"
+#include "platform/scene/clock.h"
+
+namespace pipkin::TuftwickGroomingTool {
+namespace {
+
+// The kernels have culled the sorted triangles already.
+constexpr float kSortedBoundsSize = 1e6f;
+
+}  // namespace
+
+FurRenderer::FurRenderer() = default;
+FurRenderer::~FurRenderer() = default;
+
+void FurRenderer::OnEnable() {
+  Rendering::FrameBegins().Join(this, &FurRenderer::updateAndRenderFur);
+  initialize();
+}
+
+void FurRenderer::OnDisable() {
+  Rendering::FrameBegins().Leave(this);
+  clearResources();
+  listenTo(nullptr);
+}
+
+void FurRenderer::OnLateFrame() {
+  if (isCulled() || isBodyHidden()) return renderersController.disableRenderer();
+  if (!isReadyToRender()) return;
+  if (furRendererSettings.isAlphaSortingEnabled) {
+    drawSorted();
+    renderersController.disableRenderer();
+  } else {
+    renderersController.enableRenderer();
+  }
+}
+
+void FurRenderer::drawSorted() {
+  if (!cullAndSortController || !material) return;
+  Rendering::DrawThisFrame({.mesh = renderersController.hairMesh.get(),
+                            .material = material,
+                            .arguments = &cullAndSortController->RenderMeshArguments},
+                           Bounds::Around(kZero, Vec3(kSortedBoundsSize)), Owner().Layer());
+}
+
+void FurRenderer::initialize() {
+  bakeBody();
+  loadDefaultMaterial();
+  listenTo(furContainer);
+  if (!furContainer) return;
+
+  furContainer->recreateCardMeshes();
+  verticesCount = furContainer->getCombinedVerticesCount();
+  if (furRendererSettings.isAlphaSortingEnabled && verticesCount > PerformanceWarningPolyCount) {
+    Log::Warning(
+        "This FurRenderer has a high polygon count and ALPHA SORTING enabled. This is a potential performance "
+        "bottleneck.");
+  }
+  currentFurContainerID = furContainer->id;
+  furContainer->NeedsUpdate = true;
+  furContainer->update();
+  createRendererObject(verticesCount, furContainer->TriangleIndexArray);
+
+  const Mesh& furMesh = *renderersController.hairMesh;
+  computeShader = copyProgram(ShaderID::FUR_RENDERER_CS_NAME);
+  updateFurMeshKernel = computeShader->FindKernel(ShaderID::UPDATE_FUR_MESH_KERNEL);
+  updateClumpsKernel = computeShader->FindKernel(ShaderID::UPDATE_CLUMPS_POSITION_KERNEL);
+  computeShader->Set(ShaderID::FUR_MESH_BUFFER_STRIDE, furMesh.Layout().stride);
+  computeShader->Bind(updateFurMeshKernel, ShaderID::FUR_MESH_BUFFER, &furMesh.VertexBuffer());
+  verletSimulation = std::make_unique<VerletSimulation>(verticesCount, furRendererSettings);
+  verletSimulation->setFurMeshBuffer(furMesh.VertexBuffer(), furMesh.Layout().stride);
+  if (furMesh.TriangleCount() > 0) {
+    cullAndSortController = std::make_unique<CullAndSortController>(furMesh, *furContainer, furRendererSettings);
+  }
+}
+
+void FurRenderer::clearResources() {
+  verletSimulation.reset();
+  cullAndSortController.reset();
+  computeShader.reset();
+  releaseBodyAndMesh();
+  if (builtContainer) builtContainer->disposeBuffers();
+}
+
+void FurRenderer::recreateAll() {
+  clearResources();
+  initialize();
+}
+
+Routine FurRenderer::recreateOnObjectDuplication() {
+  co_await EndOfFrame();
+  renderersController.clearObjects();
+  recreateAll();
+}
+
+void FurRenderer::validate() {
+  if (!furContainer) {
+    furContainer = Assets::Keep(std::make_unique<FurContainer>(), this);
+    currentFurContainerID = furContainer->id;
+  }
+  furContainer->initLods();
+  if (InPlay() && builtContainer != furContainer) recreateAll();
+}
+
+void FurRenderer::listenTo(FurContainer* asset) {
+  if (builtContainer == asset) return;
+  if (builtContainer) builtContainer->recreateAll.Leave(this);
+  builtContainer = asset;
+  if (asset) asset->recreateAll.Join(this, &FurRenderer::recreateAll);
+}
+
+void FurRenderer::recreateMaterial() {
+  material = nullptr;
+  loadDefaultMaterial();
+}
+
+void FurRenderer::loadDefaultMaterial() {
+  windMaterial = nullptr;
+  loadMaterials(materialPostfix);
+}
+
+void FurRenderer::updateAndRenderFur() {
+  checkForNewFurContainer();
+  const Camera* camera = Extensions::getCamera(lodCamera);
+  if (!camera) {
+    ErrorLogger::logNoCamera();
+  } else if (isReadyToRender() && (IsCreateMeshPass || (isNotPaused() && !isCulled()))) {
+    growFur(*camera);
+  }
+  if (IsCreateMeshPass) return;
+  activeLodCameraName = camera ? camera->Owner().name : "";
+  activeLodName = cullAndSortController ? cullAndSortController->getCurrentLodName() : "";
+  updateLod();
+}
+
+void FurRenderer::updateLod() {
+  if (!cullAndSortController || !furContainer) return;
+  cullAndSortController->update(Extensions::getCamera(lodCamera), *furContainer, meshBaker->getObjectPosition());
+}
+
+void FurRenderer::growFur(const Camera& camera) {
+  meshBaker->bakeSkinnedMesh(IsCreateMeshPass);
+  const bool hasBodyField =
+      !IsCreateMeshPass && motionSettings().isVerletColliderEnabled() && atLeastOneLayerHasMotionEnabled() &&
+      sdfColliderCommon->createSDF(Owner(), &verletSimulation->program(), verletSimulation->getKernel());
+  furContainer->update();
+  passCommonValuesToCs(camera);
+  furContainer->dispatchClumpsKernel(*computeShader, updateClumpsKernel, meshBaker->bakedMesh.get());
+  dispatchStrandsKernel(camera, hasBodyField);
+  renderersController.setupRenderers(IsCreateMeshPass, getMaterial(), Owner().Position(), CurrentRenderer,
+                                     isUniversalPipeline, motionVectors);
+  if (!IsCreateMeshPass) collideWithOtherSDFColliders(verletSimulation->verletNodesBuffer.get());
+}
+
+void FurRenderer::passCommonValuesToCs(const Camera& camera) {
+  ComputeProgram& program = *computeShader;
+  program.Bind(updateFurMeshKernel, ShaderID::SOURCE_MESH, meshBaker->bakedMesh.get());
+  program.Set(ShaderID::DELTA_TIME, Clock::FrameTime());
+  program.Set("hasCamera", !IsCreateMeshPass);
+  program.Set("worldSpaceCameraPos", camera.Owner().Position());
+  if (IsCreateMeshPass) {
+    program.Set(ShaderID::LOCAL_TO_WORLD_MATRIX, Mat4());
+    program.Set(ShaderID::OBJECT_ROTATION_MATRIX, Mat4());
+    program.Set(ShaderID::OBJECT_GLOBAL_SCALE, 1.0f);
+  } else {
+    sendPlacement(program);
+    program.Set(ShaderID::OBJECT_GLOBAL_SCALE, Extensions::getValueFurthestFromOne(Owner().WorldScale()));
+  }
+  const int level = cullAndSortController && !IsCreateMeshPass ? cullAndSortController->getCurrentLodIndex() : 0;
+  const std::vector<FurLodProperties>& lods = furContainer->furLods;
+  program.Set(ShaderID::EXTRA_SCALE, level < std::ssize(lods) ? lods[level].strandsScale : 1.0f);
+
+  VerletSimulation::setupWind(verletSimulation->program(), verletSimulation->getKernel(), furRendererSettings);
+  sendColliders(verletSimulation->program(), verletSimulation->getKernel());
+}
+
+void FurRenderer::dispatchStrandsKernel(const Camera& camera, bool hasBodyField) {
+  ComputeProgram& program = *computeShader;
+  int vertexStart = 0;
+  for (HairStrandLayer& layer : furContainer->layerStrandsList) {
+    bindClumps(layer);
+    layer.passCardMeshPropertiesToComputeShader(updateFurMeshKernel, program);
+    const int strands = layer.hairStrandsBuffer->Count();
+    const int vertices = strands * layer.CardMesh().VertexCount();
+    // A layer that has just been placed has no room in the mesh until the rebuild.
+    if (vertexStart + vertices > verticesCount) return;
+
+    program.Set(ShaderID::LAYER_VERTEX_START_INDEX, vertexStart);
+    program.Set(ShaderID::LAYER_VERTICES_COUNT, vertices);
+    program.Set(ShaderID::SOURCE_MESH_NORMAL_TO_STRAND_NORMAL_PERCENT, getNormalPercent(layer));
+    const int rows = layer.cardMeshProperties.getCardMeshVerticesY();
+    const bool isRibbon = layer.CardMesh().VertexCount() == rows * 2;
+    const VerletSimulationSettings* motion = isRibbon && !IsCreateMeshPass ? getCurrentVerletSettings(layer) : nullptr;
+    verletSimulation->setupVerlet(program, updateFurMeshKernel, motion);
+    program.Dispatch(updateFurMeshKernel, CSThread::toCsGroups(strands));
+    verletSimulation->update({.strandsCount = strands,
+                              .strandNodesCount = rows,
+                              .layerNodeStartIndex = vertexStart / 2,
+                              .worldSpaceCameraPos = camera.Owner().Position(),
+                              .normalPercent = getNormalPercent(layer),
+                              .hasBodyField = hasBodyField},
+                             motion);
+    vertexStart += vertices;
+  }
+}
+
+void FurRenderer::bindClumps(const HairStrandLayer& layer) {
+  const bool hasGuides = layer.hasClumps() && layer.getLastClumpModifierBuffer();
+  computeShader->SetKeyword(ShaderID::HAS_CLUMPS, hasGuides);
+  if (!hasGuides) return;
+  computeShader->Bind(updateFurMeshKernel, ShaderID::CLUMP_POINTS_POSITION, layer.getLastClumpModifierBuffer());
+  computeShader->Bind(updateFurMeshKernel, ShaderID::CLUMP_ATTRACTION_CURVE, layer.getLastClumpAttractionBuffer());
+  computeShader->Set(ShaderID::CLUMP_Y_COORDINATES, layer.cardMeshProperties.getCardMeshVerticesY());
+}
+
+// No camera has had a look at the body yet when this is first asked.
+bool FurRenderer::isReadyToRender() {
+  if (!CurrentRenderer) {
+    CurrentRenderer = Sibling<Renderer>();
+  } else if (!CurrentRenderer->InView() && !IsCreateMeshPass) {
+    return false;
+  }
+  return areResourcesReadyToRender();
+}
+
+bool FurRenderer::areResourcesReadyToRender() const {
+  return furContainer && furContainer->layerCount() > 0 && computeShader && meshBaker->bakedMesh &&
+         renderersController.isReady();
+}
+
+void FurRenderer::checkForNewFurContainer() {
+  if (!InPlay()) return;
+  const bool hasNewId = furContainer && furContainer->id != currentFurContainerID;
+  if (auto* tool = hasNewId ? Sibling<FurCreator>() : nullptr) tool->RemoveNow();
+  if (hasNewId || builtContainer != furContainer) recreateAll();
+}
+
+bool FurRenderer::atLeastOneLayerHasMotionEnabled() const {
+  if (!furRendererSettings.perLayerMotionSettings) return motionSettings().enableMovement;
+  return furContainer && std::ranges::any_of(furContainer->layerStrandsList, [](const HairStrandLayer& layer) {
+           return layer.verletSimulationSettings && layer.verletSimulationSettings->enableMovement;
+         });
+}
+
+float FurRenderer::getNormalPercent(const HairStrandLayer& layer) const {
+  return furRendererSettings.perLayerNormals ? layer.sourceMeshNormalToStrandNormalPercent
+                                             : furRendererSettings.sourceMeshNormalToStrandNormalPercent;
+}
+
+const VerletSimulationSettings* FurRenderer::getCurrentVerletSettings(const HairStrandLayer& layer) const {
+  if (!furRendererSettings.perLayerMotionSettings) return &motionSettings();
+  return layer.verletSimulationSettings ? &*layer.verletSimulationSettings : nullptr;
+}
+
+int FurRenderer::getTrianglesCount() const {
+  return furContainer ? static_cast<int>(furContainer->TriangleIndexArray.size() / 3) : 0;
+}
+
+bool FurRenderer::isNotPaused() { return Clock::FrameTime() > 0.0f; }
+
+const VerletSimulationSettings& FurRenderer::motionSettings() const {
+  return furRendererSettings.verletSimulationSettings;
+}
+
+bool FurRenderer::isCulled() const { return cullAndSortController && cullAndSortController->IsCulled; }
+
+}  // namespace pipkin::TuftwickGroomingTool

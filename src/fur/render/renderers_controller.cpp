@@ -1,0 +1,109 @@
+#include "fur/render/renderers_controller.h"
+
+#include "fur/data/fur_mesh_creator.h"
+#include "platform/gpu/gpu_buffer.h"
+#include "platform/render/material.h"
+
+namespace pipkin::TuftwickGroomingTool {
+namespace {
+
+constexpr float kBoundsFactor = 3.0f;
+
+VertexLayout furVertexLayout() {
+  using Data = FurMeshCreator::MeshBufferData;
+  return {sizeof(Data),
+          {{0, 3, offsetof(Data, vertices)},
+           {1, 3, offsetof(Data, normals)},
+           {2, 4, offsetof(Data, tangents)},
+           {3, 4, offsetof(Data, colors)},
+           {4, 2, offsetof(Data, uv1)},
+           {5, 2, offsetof(Data, uv2)},
+           {6, 2, offsetof(Data, uv3)},
+           {7, 2, offsetof(Data, uv4)}}};
+}
+
+void standAtOrigin(Renderer& renderer, const Bounds& bounds) {
+  renderer.Owner().SetPose(kZero, kNoRotation);
+  renderer.SetWorldBounds(bounds);
+}
+
+}  // namespace
+
+void FurMeshRenderer::Submit(DrawList& list) {
+  if (motionVectorMode != Motion::Object && SharedMaterial()) MeshRenderer::Submit(list);
+}
+
+TuftwickRenderersController::TuftwickRenderersController() = default;
+TuftwickRenderersController::~TuftwickRenderersController() = default;
+
+void TuftwickRenderersController::createRendererObject(bool isHighDefinition, bool isUniversal,
+                                                       Material* motionVectorMaterial, int verticesCount,
+                                                       const std::vector<uint32_t>& triangleIndices) {
+  createFurMesh(verticesCount, triangleIndices);
+  showMeshOn(hairMeshMeshRenderer, "FurRenderer");
+  hairMeshMeshRenderer->tracesDynamicGeometry = isHighDefinition;
+  if (isUniversal) return;
+  showMeshOn(motionVectorMeshRenderer, "MotionVectorRenderer");
+  motionVectorMeshRenderer->motionVectorMode = FurMeshRenderer::Motion::Object;
+  motionVectorMeshRenderer->SetMaterial(motionVectorMaterial);
+}
+
+void TuftwickRenderersController::showMeshOn(Ref<FurMeshRenderer>& renderer, const char* objectName) {
+  if (!renderer) renderer = getMeshRenderer(*SceneObject::Create(std::string("TuftwickRenderer") + objectName));
+  renderer->SetMesh(hairMesh.get());
+  // The body's own shadow is much the same, at a fraction of the triangles.
+  renderer->casts_shadows = false;
+}
+
+Mesh& TuftwickRenderersController::createFurMesh(int verticesCount, const std::vector<uint32_t>& triangleIndices) {
+  hairMesh = std::make_unique<Mesh>(furVertexLayout(), verticesCount, triangleIndices);
+  hairMeshBuffer = &hairMesh->VertexBuffer();
+  return *hairMesh;
+}
+
+void TuftwickRenderersController::setupRenderers(bool isCreateMeshPass, Material* material, const Vec3& position,
+                                                 const Renderer* source, bool isUniversal, bool motionVectors) {
+  if (isCreateMeshPass || !material || !hairMeshMeshRenderer) return;
+  hairMeshMeshRenderer->SetMaterial(material);
+  standAtOrigin(*hairMeshMeshRenderer, calculateBounds(position, source));
+  SceneObject& object = hairMeshMeshRenderer->Owner();
+  if (source && source->Owner().Layer() != object.Layer()) object.SetLayer(source->Owner().Layer());
+  if (isUniversal || !motionVectorMeshRenderer) return;
+  standAtOrigin(*motionVectorMeshRenderer, getRendererBounds());
+  setMotionVectorEnabledState(false, motionVectors);
+}
+
+Bounds TuftwickRenderersController::calculateBounds(const Vec3& position, const Renderer* source) {
+  const Bounds body = source ? source->WorldBounds() : Bounds::Around(position, kOne);
+  return Bounds::Around(body.Centre(), body.Size() * kBoundsFactor);
+}
+
+void TuftwickRenderersController::setMotionVectorEnabledState(bool isUniversal, bool motionVectors) {
+  const bool wanted = motionVectors && !isUniversal;
+  if (!isReady() || !motionVectorMeshRenderer || motionVectorMeshRenderer->Owner().Active() == wanted) return;
+  motionVectorMeshRenderer->Owner().SetActive(wanted);
+  hairMeshMeshRenderer->motionVectorMode = wanted ? FurMeshRenderer::Motion::Camera : FurMeshRenderer::Motion::None;
+}
+
+void TuftwickRenderersController::setRendererEnabled(bool enabled) {
+  if (hairMeshMeshRenderer) hairMeshMeshRenderer->SetEnabled(enabled);
+}
+
+int TuftwickRenderersController::getVertexBufferStride() const { return hairMesh->Layout().stride; }
+
+void TuftwickRenderersController::clearObjects() {
+  hairMeshMeshRenderer = nullptr;
+  motionVectorMeshRenderer = nullptr;
+}
+
+void TuftwickRenderersController::destroy() {
+  for (FurMeshRenderer* renderer : {hairMeshMeshRenderer.Get(), motionVectorMeshRenderer.Get()}) {
+    if (!renderer) continue;
+    renderer->Owner().SetActive(false);
+    renderer->Owner().Destroy();
+  }
+  clearObjects();
+  hairMesh.reset();
+}
+
+}  // namespace pipkin::TuftwickGroomingTool
