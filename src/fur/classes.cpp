@@ -36,7 +36,7 @@ void RegisterFurClasses() {
   Register<DestroyObject>("DestroyObject");
   Register<PlayerSkin>("PlayerSkin");
   Register<FurSetting>("FurSetting");
-  Register<PreMadeCoat>("PreMadeCoat");
+  Register<SecondSkin>("SecondSkin");
 
   Register<FurCreator>("FurCreator");
   Register<SceneDisk>("SceneDisk");

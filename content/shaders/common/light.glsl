@@ -1,7 +1,6 @@
-// The game's soft, toy-like light, for fragment shaders. Normals are of length 1.
+// The game's soft, toy-like light, for either stage. Normals are of length 1.
 #include "common/frame.glsl"
 
-#ifdef FRAGMENT
 const float kSunShare = 0.72;  // With the usual ambient light, white in full sun just reaches white.
 const float kWrap = 0.25;      // How far light reaches round a form.
 const float kRim = 0.3;
@@ -58,4 +57,3 @@ float Glint(vec3 normal, vec3 to_eye, vec3 to_light, float tightness) {
   float glint = max(1.0 - off * tightness * 0.5, 0.0);
   return glint * glint;
 }
-#endif

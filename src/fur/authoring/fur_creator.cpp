@@ -108,7 +108,8 @@ std::vector<int> FurCreator::layersUnderBrush() {
 }
 
 FurCreator::GroomedBuffers FurCreator::strandsOf(int layerIndex) const {
-  return {getFurContainer()->getLayerStrandsBuffer(layerIndex), groomContainer->getLayerGroomBuffer(layerIndex)};
+  return {getFurContainer()->getLayerStrandsBuffer(layerIndex),
+          groomContainer->getLayerGroomBuffer(layerIndex)};
 }
 
 std::vector<FurCreator::GroomedBuffers> FurCreator::guidesOf(int layerIndex) const {
@@ -152,7 +153,8 @@ void FurCreator::doPaintClumpsPass(const BrushStroke& stroke, int layerIndex) {
   for (GroomedBuffers guides : guidesOf(layerIndex)) paintGroomAndUpdateStrands(stroke, guides, layerIndex);
 }
 
-void FurCreator::paintGroomAndUpdateStrands(const BrushStroke& stroke, GroomedBuffers buffers, int layerIndex) {
+void FurCreator::paintGroomAndUpdateStrands(const BrushStroke& stroke, GroomedBuffers buffers,
+                                            int layerIndex) {
   if (!sendBuffersToKernel(paintGroomKernel, buffers)) return;
   ComputeProgram& program = *computeShader;
   smoothIndicesAndFalloffs->ResetCounter();
@@ -203,7 +205,8 @@ bool FurCreator::sendBuffersToKernel(int kernel, GroomedBuffers buffers) {
 
 void FurCreator::sendCommonValuesToComputeShader(const BrushStroke& stroke) {
   ComputeProgram& program = *computeShader;
-  program.Set("brushMenuType", static_cast<int>(stroke.isSmoothPass ? BrushKind::Smooth : stroke.brushMenuType));
+  program.Set("brushMenuType",
+              static_cast<int>(stroke.isSmoothPass ? BrushKind::Smooth : stroke.brushMenuType));
   program.Set("mouseHitPoint", stroke.hit.sourceVertex);
   program.Set("mouseHitNormal", stroke.hit.sourceNormal);
   program.Set("previousMouseHitPoint", stroke.previousMouseHitPoint);

@@ -32,8 +32,8 @@ struct BrushStroke {
 // The grooming tool: it edits the fur of the FurRenderer beside it through a groom asset, and does nothing
 // without both.
 //
-// Strokes change GPU buffers only, and every rebuild starts from the assets' arrays. So whoever hosts the tool
-// calls `copyBuffersToNative` when a stroke is over.
+// Strokes change GPU buffers only, and every rebuild starts from the assets' arrays. So whoever hosts the
+// tool calls `copyBuffersToNative` when a stroke is over.
 class FurCreator : public Component {
  public:
   FurCreator();

@@ -1,5 +1,5 @@
-// The operations of FurCreator that change which layers, modifiers and strands there are. Each does the same to
-// the groom asset and to the fur asset.
+// The operations of FurCreator that change which layers, modifiers and strands there are. Each does the same
+// to the groom asset and to the fur asset.
 
 #include "fur/authoring/fur_creator.h"
 #include "fur/authoring/groom_container.h"
@@ -39,7 +39,9 @@ void FurCreator::rebuildFur() {
   needsUpdate = true;
 }
 
-bool FurCreator::needsToAddStrandsAutomatically() const { return getFurContainer() && getFurRenderer()->meshBaker; }
+bool FurCreator::needsToAddStrandsAutomatically() const {
+  return getFurContainer() && getFurRenderer()->meshBaker;
+}
 
 void FurCreator::addStrands() {
   if (!groomContainer || !needsToAddStrandsAutomatically()) return;
@@ -123,7 +125,8 @@ Routine FurCreator::removeClumpModifierCoroutine(int index) {
   co_await NextFrame();
   if (!groomContainer || !getActiveLayer().hasClumpModifier(index)) co_return;
   getActiveLayer().removeClumpModifier(index);
-  if (FurContainer* fur = getFurContainer()) fur->removeClumpModifier(groomContainer->activeLayerIndex, index);
+  if (FurContainer* fur = getFurContainer())
+    fur->removeClumpModifier(groomContainer->activeLayerIndex, index);
   addStrands();
 }
 

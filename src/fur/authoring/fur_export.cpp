@@ -59,8 +59,10 @@ std::vector<BoneWeights> FurMeshCreator::createBoneWeights(FurCreator& creator, 
   const std::vector<Vertex>& vertices = newMesh.Vertices();
   for (HairStrandLayer& layer : creator.getFurContainer()->layerStrandsList) {
     const int cardVertices = layer.CardMesh().VertexCount();
-    for (int i = 0; i < layer.layerHairStrands.size() * cardVertices && weights.size() < vertices.size(); ++i) {
-      weights.push_back(cetClosestBoneWeight(layer, i / cardVertices, source->Data(), vertices[weights.size()].position));
+    for (int i = 0; i < layer.layerHairStrands.size() * cardVertices && weights.size() < vertices.size();
+         ++i) {
+      weights.push_back(
+          cetClosestBoneWeight(layer, i / cardVertices, source->Data(), vertices[weights.size()].position));
     }
   }
   return weights;
@@ -74,13 +76,16 @@ BoneWeights FurMeshCreator::cetClosestBoneWeight(const HairStrandLayer& layer, i
   return source.weights[std::ranges::min({corners.x, corners.y, corners.z}, {}, gapTo)];
 }
 
-void FurMeshCreator::setParentAndTransform(SceneObject& sourceObject, SceneObject* parent, SceneObject& furObject) {
+void FurMeshCreator::setParentAndTransform(SceneObject& sourceObject, SceneObject* parent,
+                                           SceneObject& furObject) {
   furObject.SetParent(parent ? parent : &sourceObject);
   if (!parent) return furObject.SetLocalPose(kZero, kNoRotation, kOne);
   furObject.SetPose(sourceObject.Position(), sourceObject.Rotation());
   furObject.SetLocalScale(sourceObject.LocalScale());
 }
 
-std::string FurMeshCreator::getFurObjectName(const SceneObject& sourceObject) { return sourceObject.name + "Fur"; }
+std::string FurMeshCreator::getFurObjectName(const SceneObject& sourceObject) {
+  return sourceObject.name + "Fur";
+}
 
 }  // namespace pipkin::TuftwickGroomingTool

@@ -11,7 +11,9 @@ PainterProperties& GroomContainer::getPainterProperties() {
   return *_painterProperties;
 }
 
-int GroomContainer::getActiveLayerIndex() { return activeLayerIndex = Clamp(activeLayerIndex, 0, layerCount() - 1); }
+int GroomContainer::getActiveLayerIndex() {
+  return activeLayerIndex = Clamp(activeLayerIndex, 0, layerCount() - 1);
+}
 
 GroomLayer* GroomContainer::getLayerById(const std::string& id) {
   const int index = getLayerIndexById(id);

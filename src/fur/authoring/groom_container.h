@@ -5,8 +5,8 @@
 
 namespace pipkin::TuftwickGroomingTool {
 
-// How a FurContainer is groomed. The two run side by side: layer for layer, modifier for modifier, and a groom
-// for each strand and guide. It always has a layer.
+// How a FurContainer is groomed. The two run side by side: layer for layer, modifier for modifier, and a
+// groom for each strand and guide. It always has a layer.
 class GroomContainer : public Asset {
  public:
   // The scale of the source mesh. Spacings and sizes are divided by it.

@@ -13,7 +13,9 @@ struct SpacingWatch {
 
   // Both record `spacing` when nothing is recorded yet.
   float recordedOr(float spacing) { return recorded == kNothing ? recorded = spacing : recorded; }
-  bool differsFrom(float spacing) { return std::abs(recordedOr(spacing) - spacing) > FLOAT_COMPARISON_TOLERANCE; }
+  bool differsFrom(float spacing) {
+    return std::abs(recordedOr(spacing) - spacing) > FLOAT_COMPARISON_TOLERANCE;
+  }
 
   float recorded = kNothing;
 };
@@ -65,8 +67,8 @@ struct GroomLayer {
   Ref<Texture> maskTexture;
   std::string id = Extensions::newGuid();
   SERIALISED(distanceBetweenStrands, minHeight, maxHeight, minWidth, maxWidth, randomRotation, randomHeight,
-             clumpModifiers, strandsGroomOneToOne, permanentlyDeletedGrooms, permanentlyDeletedStrands, isHidden,
-             maskTexture, id);
+             clumpModifiers, strandsGroomOneToOne, permanentlyDeletedGrooms, permanentlyDeletedStrands,
+             isHidden, maskTexture, id);
 
   bool isInApplyTextureMode = false;
   std::shared_ptr<GpuBuffer> strandsGroomBuffer;
@@ -94,7 +96,9 @@ struct GroomLayer {
   std::vector<HairStrand> getPermanentlyDeletedStrands() const { return permanentlyDeletedStrands.items(); }
   void clearPermanentlyDeletedBackup();
 
-  float getTempDistanceBetweenStrands() { return _tempDistanceBetweenStrands.recordedOr(distanceBetweenStrands); }
+  float getTempDistanceBetweenStrands() {
+    return _tempDistanceBetweenStrands.recordedOr(distanceBetweenStrands);
+  }
   void setTempDistanceBetweenStrands(float distance) { _tempDistanceBetweenStrands.recorded = distance; }
   bool isDistanceBetweenStrandsUndoPerformed() {
     return _tempDistanceBetweenStrands.differsFrom(distanceBetweenStrands);

@@ -4,8 +4,8 @@
 
 namespace pipkin::TuftwickGroomingTool {
 
-// How one strand or guide is combed, sized and coloured, as kernels read it. kernels/fur/shared/groom.glsl says
-// what becomes of each value.
+// How one strand or guide is combed, sized and coloured, as kernels read it. kernels/fur/shared/groom.glsl
+// says what becomes of each value.
 struct StrandGroomStruct {
   // No direction, and the middle of a range.
   static constexpr float kNeutral = 0.49f;

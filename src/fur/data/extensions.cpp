@@ -55,7 +55,8 @@ int newId() { return static_cast<int>(std::random_device()()); }
 std::string newGuid() {
   std::random_device bits;
   const auto half = [&] { return bits() & 0xffff; };
-  return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:04x}{:08x}", bits(), half(), half(), half(), half(), bits());
+  return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:04x}{:08x}", bits(), half(), half(), half(), half(),
+                     bits());
 }
 
 }  // namespace pipkin::TuftwickGroomingTool::Extensions

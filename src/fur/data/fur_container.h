@@ -42,7 +42,8 @@ class FurContainer : public Asset {
   // Gives it the three usual levels unless it has some.
   void initLods();
   void initLodTriangleIndices(std::vector<HairStrandLayer>& layers);
-  static std::vector<uint32_t> createProceduralTrianglesIndices(const Mesh& card, int hairStrandsCount, int offset);
+  static std::vector<uint32_t> createProceduralTrianglesIndices(const Mesh& card, int hairStrandsCount,
+                                                                int offset);
 
   int layerCount() const { return static_cast<int>(layerStrandsList.size()); }
   bool hasLayer(int index) const { return index >= 0 && index < layerCount(); }

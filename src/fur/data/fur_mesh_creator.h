@@ -16,8 +16,8 @@ struct CardMeshProperties;
 class FurCreator;
 class HairStrandLayer;
 
-// Fur turned into an ordinary mesh. Its vertices hold the first texture coordinates, and the others lie beside
-// them.
+// Fur turned into an ordinary mesh. Its vertices hold the first texture coordinates, and the others lie
+// beside them.
 class ExportedFurMesh : public Mesh {
  public:
   using Mesh::Mesh;
@@ -55,8 +55,8 @@ class FurMeshCreator {
   // One for each vertex of an export; none when the source is not skinned.
   static std::vector<BoneWeights> createBoneWeights(FurCreator& creator, const Mesh& newMesh);
   // Those of the nearest corner of the triangle that the strand grows from.
-  static BoneWeights cetClosestBoneWeight(const HairStrandLayer& layer, int strandIndex, const MeshData& source,
-                                          const Vec3& position);
+  static BoneWeights cetClosestBoneWeight(const HairStrandLayer& layer, int strandIndex,
+                                          const MeshData& source, const Vec3& position);
   // Makes an export's object lie on its source: as a child of `parent` or, when that is null, of the source.
   static void setParentAndTransform(SceneObject& sourceObject, SceneObject* parent, SceneObject& furObject);
   static std::string getFurObjectName(const SceneObject& sourceObject);

@@ -25,7 +25,8 @@ struct VerletSimulationSettings {
   float gridAllocationMultiplier = 1.0f;
   float extraPaddingInCells = 0.9f;  // On each side, as a share of the resolution.
   bool useForwardCollision = true;
-  // A root never leaves the skin. This also holds the node after it, so the strand sets out as it was groomed.
+  // A root never leaves the skin. This also holds the node after it, so the strand sets out as it was
+  // groomed.
   bool isFirstNodeFixed = false;
   bool isUnsupportedSDFPlatform = false;
   SERIALISED(enableMovement, constraintIterations, gravity, drag, stiffnessRoot, stiffnessTip,

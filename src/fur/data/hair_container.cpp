@@ -44,14 +44,14 @@ std::unique_ptr<HairContainer> HairContainer::createFromAlembicAndSkin(const std
   program->Set("strandPointsCount", strandPointsCount);
   program->Set("maxX", curves.Count());
   program->Set("maxY", mesh.TriangleCount() * 3);
-  program->Dispatch(kSkinningKernel, CSThread::numGroups(curves.Count() / strandPointsCount, kSkinningGroupSide));
+  program->Dispatch(kSkinningKernel,
+                    CSThread::numGroups(curves.Count() / strandPointsCount, kSkinningGroupSide));
   hair->hairStrandPoints = points.Read<HairStrandPoint>();
   return hair;
 }
 
-std::unique_ptr<HairContainer> HairContainer::createFromAlembicWithoutSkinning(const std::vector<Vec3>& positions,
-                                                                               int strandPointsCount,
-                                                                               const std::vector<Vec2>& uvs) {
+std::unique_ptr<HairContainer> HairContainer::createFromAlembicWithoutSkinning(
+    const std::vector<Vec3>& positions, int strandPointsCount, const std::vector<Vec2>& uvs) {
   auto hair = std::make_unique<HairContainer>();
   hair->isSkinned = false;
   hair->pointsPerStrand = strandPointsCount;
@@ -73,7 +73,8 @@ int HairContainer::strandCount() const {
 
 std::unique_ptr<GpuBuffer> HairContainer::createShapeBuffer(std::unique_ptr<GpuBuffer> buffer) const {
   std::vector<float> widths;
-  for (int i = 0; i < pointsPerStrand; ++i) widths.push_back(shapeCurve.At(Unlerp(0, pointsPerStrand - 1, i)));
+  for (int i = 0; i < pointsPerStrand; ++i)
+    widths.push_back(shapeCurve.At(Unlerp(0, pointsPerStrand - 1, i)));
   if (!buffer || buffer->Count() != pointsPerStrand) return std::make_unique<GpuBuffer>(widths);
   buffer->Write(widths);
   return buffer;

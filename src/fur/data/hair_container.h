@@ -42,7 +42,8 @@ class HairContainer : public Asset {
   Curve shapeCurve = taperingCurve();
   float strandsWidth = 0.0005f;
   bool isSkinned = true;
-  SERIALISED(hairStrandPoints, pointsPerStrand, id, objectScaleAtSkinning, shapeCurve, strandsWidth, isSkinned);
+  SERIALISED(hairStrandPoints, pointsPerStrand, id, objectScaleAtSkinning, shapeCurve, strandsWidth,
+             isSkinned);
 
   // Ties curves, given in world space, to the target's mesh in its present pose.
   static std::unique_ptr<HairContainer> createFromAlembicAndSkin(const std::vector<Vec3>& curvePoints,

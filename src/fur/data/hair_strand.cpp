@@ -9,8 +9,18 @@ namespace {
 
 template <class To, class From>
 StrandFields<To> withScale(const StrandFields<From>& s, const To& scale) {
-  return {s.bend, scale, s.rootAndOrientationMatrix, s.uv, s.uvOffset, s.triangles, s.barycentricCoordinates,
-          s.windContribution, s.clumpIndices, s.clumpMask, s.twist, s.overrideColor};
+  return {s.bend,
+          scale,
+          s.rootAndOrientationMatrix,
+          s.uv,
+          s.uvOffset,
+          s.triangles,
+          s.barycentricCoordinates,
+          s.windContribution,
+          s.clumpIndices,
+          s.clumpMask,
+          s.twist,
+          s.overrideColor};
 }
 
 Vec3 diagonalOf(const Mat4& matrix) { return {matrix[0][0], matrix[1][1], matrix[2][2]}; }

@@ -6,7 +6,8 @@
 
 namespace pipkin::TuftwickGroomingTool {
 
-// What is known of one strand or clump guide. kernels/fur/shared/strand.glsl says how the shape follows from it.
+// What is known of one strand or clump guide. kernels/fur/shared/strand.glsl says how the shape follows from
+// it.
 template <class Scale>
 struct StrandFields {
   Vec4 bend;

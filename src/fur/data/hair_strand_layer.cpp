@@ -37,7 +37,8 @@ void ClumpModifierLayer::updateClumpAttractionBuffer() {
 }
 
 void ClumpModifierLayer::dispatchParentClumpKernel(ComputeProgram& program, int kernel,
-                                                   const GpuBuffer* sourceMesh, const CardMeshProperties& card) {
+                                                   const GpuBuffer* sourceMesh,
+                                                   const CardMeshProperties& card) {
   dispatch(false, program, kernel, sourceMesh, card.getCardMeshVerticesY());
 }
 
@@ -50,11 +51,12 @@ void ClumpModifierLayer::dispatchChildClumpKernel(const ClumpModifierLayer& pare
   dispatch(parentHasGuides, program, kernel, sourceMesh, card.getCardMeshVerticesY());
 }
 
-void ClumpModifierLayer::dispatch(bool asChild, ComputeProgram& program, int kernel, const GpuBuffer* sourceMesh,
-                                  int rows) {
+void ClumpModifierLayer::dispatch(bool asChild, ComputeProgram& program, int kernel,
+                                  const GpuBuffer* sourceMesh, int rows) {
   if (!clumpsBuffer) return;
   const int points = rows * clumpsBuffer->Count();
-  if (!clumpsPositionBuffer) clumpsPositionBuffer = std::make_shared<GpuBuffer>(points, sizeof(ClumpPointStruct));
+  if (!clumpsPositionBuffer)
+    clumpsPositionBuffer = std::make_shared<GpuBuffer>(points, sizeof(ClumpPointStruct));
   program.SetKeyword("IS_CHILD_CLUMP", asChild);
   program.Set("clumpPointsCount", static_cast<float>(points));
   program.Set(ShaderID::CLUMP_Y_COORDINATES, rows);

@@ -81,7 +81,9 @@ class HairStrandLayer {
   // These three are for a layer that has clumps.
   const ClumpModifierLayer& getLastClumpModifier() const { return clumpsModifiers.back(); }
   GpuBuffer* getLastClumpModifierBuffer() const { return getLastClumpModifier().clumpsPositionBuffer.get(); }
-  GpuBuffer* getLastClumpAttractionBuffer() const { return getLastClumpModifier().clumpAttractionBuffer.get(); }
+  GpuBuffer* getLastClumpAttractionBuffer() const {
+    return getLastClumpModifier().clumpAttractionBuffer.get();
+  }
 
   void copyValuesFromComputeBufferToNativeObject();
   // Gives it plain, wide cards when the groom asks for them.

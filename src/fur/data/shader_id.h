@@ -34,7 +34,8 @@ inline constexpr ShaderName LAYER_VERTICES_COUNT = "layerVerticesCount";
 inline constexpr ShaderName FUR_MESH_BUFFER_STRIDE = "furMeshBufferStride";
 inline constexpr ShaderName FUR_MESH_BUFFER = "furMeshBuffer";
 inline constexpr ShaderName OBJECT_GLOBAL_SCALE = "objectGlobalScale";
-inline constexpr ShaderName SOURCE_MESH_NORMAL_TO_STRAND_NORMAL_PERCENT = "sourceMeshNormalToStrandNormalPercent";
+inline constexpr ShaderName SOURCE_MESH_NORMAL_TO_STRAND_NORMAL_PERCENT =
+    "sourceMeshNormalToStrandNormalPercent";
 inline constexpr ShaderName MESH_INDEX_BUFFER = "meshIndexBuffer";
 inline constexpr ShaderName TRIANGLES = "triangles";
 inline constexpr ShaderName VISIBLE_TRIANGLES = "visibleTriangles";
@@ -70,14 +71,17 @@ inline constexpr int GROUP_SIZE = 256;
 inline constexpr int GROUP_SIZE_EDITOR = 512;
 inline constexpr int GROUP_SIZE_LARGE = 1024;
 
-constexpr int numGroups(int totalThreads, int groupSize) { return (totalThreads + groupSize - 1) / groupSize; }
+constexpr int numGroups(int totalThreads, int groupSize) {
+  return (totalThreads + groupSize - 1) / groupSize;
+}
 constexpr int toCsGroups(int totalThreads) { return numGroups(totalThreads, GROUP_SIZE); }
 constexpr int toCsGroupsEditor(int totalThreads) { return numGroups(totalThreads, GROUP_SIZE_EDITOR); }
 constexpr int toCsGroupsLarge(int totalThreads) { return numGroups(totalThreads, GROUP_SIZE_LARGE); }
 
 }  // namespace CSThread
 
-// A program of kernels/fur, with values and bindings of its own. One that is missing is logged and runs nothing.
+// A program of kernels/fur, with values and bindings of its own. One that is missing is logged and runs
+// nothing.
 std::unique_ptr<ComputeProgram> copyProgram(std::string_view name);
 
 }  // namespace pipkin::TuftwickGroomingTool

@@ -12,8 +12,8 @@
 
 namespace pipkin::TuftwickGroomingTool {
 
-// Strands or grooms: replaced as a whole and never edited, so a copy is a free snapshot that any thread may read.
-// On the GPU each item is a `T::Record`, which `T(record)` and `convertToStruct()` lead from and to.
+// Strands or grooms: replaced as a whole and never edited, so a copy is a free snapshot that any thread may
+// read. On the GPU each item is a `T::Record`, which `T(record)` and `convertToStruct()` lead from and to.
 template <class T>
 class SharedArray {
  public:
@@ -57,17 +57,18 @@ class SharedArray {
     return buffer;
   }
 
-  // In a later frame, takes over what kernels have made of the last upload. Nothing comes of it if this array is
-  // gone by then, or has been replaced since the upload: newer work is never overwritten by older.
+  // In a later frame, takes over what kernels have made of the last upload. Nothing comes of it if this array
+  // is gone by then, or has been replaced since the upload: newer work is never overwritten by older.
   void readBack(const char* errorLine) {
     const std::shared_ptr<GpuBuffer> buffer = slot_->uploaded.lock();
     if (!buffer) return;
-    buffer->ReadLater<Record>(nullptr, [errorLine, awaited = std::weak_ptr(slot_)](std::vector<Record> records) {
-      const std::shared_ptr<Slot> slot = awaited.lock();
-      if (!slot) return;
-      if (records.size() != slot->items->size()) return Log::Error("{}", errorLine);
-      slot->items = fromRecords(records).slot_->items;
-    });
+    buffer->ReadLater<Record>(nullptr,
+                              [errorLine, awaited = std::weak_ptr(slot_)](std::vector<Record> records) {
+                                const std::shared_ptr<Slot> slot = awaited.lock();
+                                if (!slot) return;
+                                if (records.size() != slot->items->size()) return Log::Error("{}", errorLine);
+                                slot->items = fromRecords(records).slot_->items;
+                              });
   }
 
  private:
@@ -78,7 +79,9 @@ class SharedArray {
   };
 
   explicit SharedArray(Items items) : slot_(std::make_shared<Slot>(Slot{std::move(items)})) {}
-  static Items Share(std::vector<T> items) { return std::make_shared<const std::vector<T>>(std::move(items)); }
+  static Items Share(std::vector<T> items) {
+    return std::make_shared<const std::vector<T>>(std::move(items));
+  }
 
   std::shared_ptr<Slot> slot_;
 };

@@ -50,7 +50,8 @@ std::optional<PointsOnMeshJob::Order> PlacedLayer::newOrder(float distanceBetwee
   if (layer->maskTexture) order.maskTexture = layer->maskTexture->Pixels();
   order.existingGrooms = layer->getExistingGroomsAndPermanentlyDeleted();
   order.existingHairStrands = AddStrandsCoroutine::getLayerExistingHairStrands(
-      *furCreator.getFurContainer(), furCreator.groomContainer->getLayerIndexById(id), layer->permanentlyDeletedStrands);
+      *furCreator.getFurContainer(), furCreator.groomContainer->getLayerIndexById(id),
+      layer->permanentlyDeletedStrands);
   return order;
 }
 
@@ -113,7 +114,8 @@ void AddStrandsCoroutine::cancel() {
 
 float AddStrandsCoroutine::getInterpolatedStrandsDistance() const {
   const float spacing = furCreator.getActiveLayer().distanceBetweenStrands;
-  return Extensions::quickenedBeyond(spacing, kFinestSpacings, kCoarseSpacingRate) / furCreator.groomContainer->worldScale;
+  return Extensions::quickenedBeyond(spacing, kFinestSpacings, kCoarseSpacingRate) /
+         furCreator.groomContainer->worldScale;
 }
 
 SharedArray<HairStrand> AddStrandsCoroutine::getLayerExistingHairStrands(

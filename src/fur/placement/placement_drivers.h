@@ -47,8 +47,8 @@ class AddClumpsCoroutine {
   std::unique_ptr<PointsOnMeshJob> pointsOnMeshJob;
 };
 
-// Places the active layer's strands and then all its guides. Jobs do the work, and this installs their results on
-// the main thread.
+// Places the active layer's strands and then all its guides. Jobs do the work, and this installs their
+// results on the main thread.
 class AddStrandsCoroutine {
  public:
   explicit AddStrandsCoroutine(FurCreator& furCreator) : furCreator(furCreator) {}
@@ -59,8 +59,8 @@ class AddStrandsCoroutine {
 
   // In the mesh's units.
   float getInterpolatedStrandsDistance() const;
-  static SharedArray<HairStrand> getLayerExistingHairStrands(const FurContainer& fur, int layerIndex,
-                                                             const SharedArray<HairStrand>& permanentlyDeletedStrands);
+  static SharedArray<HairStrand> getLayerExistingHairStrands(
+      const FurContainer& fur, int layerIndex, const SharedArray<HairStrand>& permanentlyDeletedStrands);
 
  private:
   Routine run();

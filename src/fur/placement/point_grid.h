@@ -24,8 +24,8 @@ class PointGrid {
 
   // Points are numbered in the order they are added.
   void add(const Vec3& position);
-  // Looks within the first of `reaches`, which count cells along each axis, and within the next only when that
-  // held no point.
+  // Looks within the first of `reaches`, which count cells along each axis, and within the next only when
+  // that held no point.
   Nearest nearest(const Vec3& position, std::initializer_list<int> reaches) const;
 
  private:

@@ -25,11 +25,13 @@ void PointsOnMeshJob::execute() {
   const int gridSize = PointGrid::sizeFor(order.surface.bounds, spacing);
   PointGrid newPointsOnGrid(order.surface.bounds, gridSize);
   if (spacing > 0.0f && spacing < kInfinity) {
-    for (int triangle = 0; triangle < order.surface.triangleCount(); ++triangle) scatterOver(triangle, newPointsOnGrid);
+    for (int triangle = 0; triangle < order.surface.triangleCount(); ++triangle)
+      scatterOver(triangle, newPointsOnGrid);
   }
   createStrandsAndGrooms(gridSize);
   for (int i = 0; i < order.followers.size() && !cancelled; ++i) {
-    followersGuides.push_back(newPointsOnGrid.nearest(order.surface.rootOf(order.followers[i]), {1, 4, gridSize}).index);
+    followersGuides.push_back(
+        newPointsOnGrid.nearest(order.surface.rootOf(order.followers[i]), {1, 4, gridSize}).index);
   }
   if (!cancelled) completed.store(true, std::memory_order_release);
 }
@@ -46,8 +48,9 @@ void PointsOnMeshJob::scatterOver(int triangle, PointGrid& newPointsOnGrid) {
   const float t = triangle;
   for (int sample = 0; sample < samples && !cancelled; ++sample) {
     const float j = sample;
-    Vec2 shares(Extensions::rand({layer + t + j, layer + 3.0f * t + 2.0f * j}),
-                Extensions::rand({0.5f * layer + 3.0f * t + j, 0.5f * layer + 2.0f * point.triangleIndex2 * j}));
+    Vec2 shares(
+        Extensions::rand({layer + t + j, layer + 3.0f * t + 2.0f * j}),
+        Extensions::rand({0.5f * layer + 3.0f * t + j, 0.5f * layer + 2.0f * point.triangleIndex2 * j}));
     if (shares.x + shares.y > 1.0f) shares = 1.0f - shares;
     point.pos = a + (b - a) * shares.x + (c - a) * shares.y;
     if (mayBeMasked && isPointMasked(point)) continue;
@@ -60,7 +63,8 @@ void PointsOnMeshJob::scatterOver(int triangle, PointGrid& newPointsOnGrid) {
 int PointsOnMeshJob::triangleMaskedAmount(const PointOnMesh& point) const {
   if (!order.maskTexture) return kAllCornersOpen;
   const std::vector<Vec2>& uvs = order.surface.uvs;
-  return maskAt(uvs[point.triangleIndex1]) + maskAt(uvs[point.triangleIndex2]) + maskAt(uvs[point.triangleIndex3]);
+  return maskAt(uvs[point.triangleIndex1]) + maskAt(uvs[point.triangleIndex2]) +
+         maskAt(uvs[point.triangleIndex3]);
 }
 
 bool PointsOnMeshJob::isPointMasked(const PointOnMesh& point) const {
@@ -75,10 +79,12 @@ int PointsOnMeshJob::maskAt(Vec2 uv) const {
 }
 
 void PointsOnMeshJob::createStrandsAndGrooms(int gridSize) {
-  const bool inherits = !order.existingGrooms.empty() && order.existingGrooms.size() == order.existingHairStrands.size();
+  const bool inherits =
+      !order.existingGrooms.empty() && order.existingGrooms.size() == order.existingHairStrands.size();
   PointGrid existingPointsOnGrid(order.surface.bounds, inherits ? gridSize : 1);
   if (inherits) {
-    for (const HairStrand& strand : order.existingHairStrands.items()) existingPointsOnGrid.add(order.surface.rootOf(strand));
+    for (const HairStrand& strand : order.existingHairStrands.items())
+      existingPointsOnGrid.add(order.surface.rootOf(strand));
   }
   for (const PointOnMesh& point : output) {
     if (cancelled) return;

@@ -12,7 +12,8 @@ bool PointOnMesh::hasArea() const {
 }
 
 Vec2 Barycentric::interpolatedUv(const std::vector<Vec2>& uvs) const {
-  return interpolate(uvs[pointOnMesh.triangleIndex1], uvs[pointOnMesh.triangleIndex2], uvs[pointOnMesh.triangleIndex3]);
+  return interpolate(uvs[pointOnMesh.triangleIndex1], uvs[pointOnMesh.triangleIndex2],
+                     uvs[pointOnMesh.triangleIndex3]);
 }
 
 Barycentric BaryCentricExtensions::creatBaryCentricMeshCoordinates(const PointOnMesh& point) {

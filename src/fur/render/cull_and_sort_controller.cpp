@@ -55,7 +55,8 @@ CullAndSortController::CullAndSortController(const Mesh& furMesh, FurContainer& 
   setIndexCount(triangles.Count() * 3);
   ComputeProgram& program = *cullAndDistanceComputeShader;
   const int initialize = program.FindKernel("Initialize");
-  for (int kernel : {initialize, distanceAndVisibility, assembleIndicesKernel, frustumCullingAndLodOnlyKernel}) {
+  for (int kernel :
+       {initialize, distanceAndVisibility, assembleIndicesKernel, frustumCullingAndLodOnlyKernel}) {
     program.Bind(kernel, ShaderID::MESH_INDEX_BUFFER, &furMesh.IndexBuffer());
     program.Bind(kernel, ShaderID::FUR_MESH_BUFFER, &furMesh.VertexBuffer());
     program.Bind(kernel, ShaderID::TRIANGLES, &triangles);
@@ -126,7 +127,8 @@ void CullAndSortController::setupLod(const Camera& camera, const FurContainer& f
 
 void CullAndSortController::setLodIndex(int index, const FurContainer& furContainer) {
   currentLodIndex = index;
-  if (index < std::ssize(furContainer.furLods)) lodSkipStrandsCount = furContainer.furLods[index].skipStrandsCount;
+  if (index < std::ssize(furContainer.furLods))
+    lodSkipStrandsCount = furContainer.furLods[index].skipStrandsCount;
 }
 
 void CullAndSortController::sendCommonValues(const Camera& camera) {

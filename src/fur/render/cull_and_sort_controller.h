@@ -15,8 +15,8 @@ namespace pipkin::TuftwickGroomingTool {
 
 class FurContainer;
 
-// Chooses a level of detail, and rewrites the fur mesh's indices on the GPU: without skipped strands and unseen
-// triangles, and back to front when the fur is blended.
+// Chooses a level of detail, and rewrites the fur mesh's indices on the GPU: without skipped strands and
+// unseen triangles, and back to front when the fur is blended.
 class CullAndSortController {
  public:
   // `furMesh` was built from `furContainer`. It and `settings` must outlive this.

@@ -49,7 +49,8 @@ std::unique_ptr<Material> createMaterial(const std::string& name, const std::str
   std::unique_ptr<Material> material = copyOf(name);
   if (!material) return nullptr;
   if (Texture* texture = tryToGetSourceTexture(source)) material->SetTexture(textureProperty, texture);
-  if (const std::optional<Color> color = tryToGetSourceColor(source)) material->SetColor(colorProperty, *color);
+  if (const std::optional<Color> color = tryToGetSourceColor(source))
+    material->SetColor(colorProperty, *color);
   return material;
 }
 
@@ -57,13 +58,15 @@ std::unique_ptr<Material> errorCheckMaterial(const std::string& shaderName) {
   const std::string shader = "fur/" + shaderName;
   if (Assets::HasFile("shaders/" + shader + ".glsl")) return std::make_unique<Material>(shader);
   Log::Error(
-      "Tuftwick error: The fur shaders for the active render pipeline are missing. Please import them from the "
+      "Tuftwick error: The fur shaders for the active render pipeline are missing. Please import them from "
+      "the "
       "package's shader folder.");
   return nullptr;
 }
 
 Texture* tryToGetSourceTexture(const Renderer* source) {
-  const char* name = firstProperty(source, {"_MainTex", "_BaseColorMap", "_MainColorTexture", "_MainColorTextureB"});
+  const char* name =
+      firstProperty(source, {"_MainTex", "_BaseColorMap", "_MainColorTexture", "_MainColorTextureB"});
   return name ? source->SharedMaterial()->GetTexture(name) : nullptr;
 }
 

@@ -7,16 +7,20 @@ namespace pipkin::TuftwickGroomingTool::ErrorLogger {
 
 inline void logNoCamera() {
   Log::Error(
-      "Tuftwick error: Could not find a Main Camera in your scene. Please assign one in FurRenderer->Lod Camera, "
+      "Tuftwick error: Could not find a Main Camera in your scene. Please assign one in FurRenderer->Lod "
+      "Camera, "
       "or add the MainCamera tag to you camera.");
 }
 
 inline void logNoColliders() { Log::Info("Please assign all collider slots. Collision detection disabled."); }
 
 inline void logRemoveFurCreator() {
-  Log::Warning("Tuftwick: Please remove the FurCreator scripts in final builds to avoid allocating extra memory.");
+  Log::Warning(
+      "Tuftwick: Please remove the FurCreator scripts in final builds to avoid allocating extra memory.");
 }
 
-inline void logNoCurvesFound() { Log::Info("Tuftwick error: The Alembic object dit not contain any curves."); }
+inline void logNoCurvesFound() {
+  Log::Info("Tuftwick error: The Alembic object dit not contain any curves.");
+}
 
 }  // namespace pipkin::TuftwickGroomingTool::ErrorLogger

@@ -65,7 +65,8 @@ void FurRenderer::initialize() {
   verticesCount = furContainer->getCombinedVerticesCount();
   if (furRendererSettings.isAlphaSortingEnabled && verticesCount > PerformanceWarningPolyCount) {
     Log::Warning(
-        "This FurRenderer has a high polygon count and ALPHA SORTING enabled. This is a potential performance "
+        "This FurRenderer has a high polygon count and ALPHA SORTING enabled. This is a potential "
+        "performance "
         "bottleneck.");
   }
   currentFurContainerID = furContainer->id;
@@ -82,7 +83,8 @@ void FurRenderer::initialize() {
   verletSimulation = std::make_unique<VerletSimulation>(verticesCount, furRendererSettings);
   verletSimulation->setFurMeshBuffer(furMesh.VertexBuffer(), furMesh.Layout().stride);
   if (furMesh.TriangleCount() > 0) {
-    cullAndSortController = std::make_unique<CullAndSortController>(furMesh, *furContainer, furRendererSettings);
+    cullAndSortController =
+        std::make_unique<CullAndSortController>(furMesh, *furContainer, furRendererSettings);
   }
 }
 
@@ -147,7 +149,8 @@ void FurRenderer::updateAndRenderFur() {
 
 void FurRenderer::updateLod() {
   if (!cullAndSortController || !furContainer) return;
-  cullAndSortController->update(Extensions::getCamera(lodCamera), *furContainer, meshBaker->getObjectPosition());
+  cullAndSortController->update(Extensions::getCamera(lodCamera), *furContainer,
+                                meshBaker->getObjectPosition());
 }
 
 void FurRenderer::growFur(const Camera& camera) {
@@ -178,11 +181,13 @@ void FurRenderer::passCommonValuesToCs(const Camera& camera) {
     sendPlacement(program);
     program.Set(ShaderID::OBJECT_GLOBAL_SCALE, Extensions::getValueFurthestFromOne(Owner().WorldScale()));
   }
-  const int level = cullAndSortController && !IsCreateMeshPass ? cullAndSortController->getCurrentLodIndex() : 0;
+  const int level =
+      cullAndSortController && !IsCreateMeshPass ? cullAndSortController->getCurrentLodIndex() : 0;
   const std::vector<FurLodProperties>& lods = furContainer->furLods;
   program.Set(ShaderID::EXTRA_SCALE, level < std::ssize(lods) ? lods[level].strandsScale : 1.0f);
 
-  VerletSimulation::setupWind(verletSimulation->program(), verletSimulation->getKernel(), furRendererSettings);
+  VerletSimulation::setupWind(verletSimulation->program(), verletSimulation->getKernel(),
+                              furRendererSettings);
   sendColliders(verletSimulation->program(), verletSimulation->getKernel());
 }
 
@@ -202,7 +207,8 @@ void FurRenderer::dispatchStrandsKernel(const Camera& camera, bool hasBodyField)
     program.Set(ShaderID::SOURCE_MESH_NORMAL_TO_STRAND_NORMAL_PERCENT, getNormalPercent(layer));
     const int rows = layer.cardMeshProperties.getCardMeshVerticesY();
     const bool isRibbon = layer.CardMesh().VertexCount() == rows * 2;
-    const VerletSimulationSettings* motion = isRibbon && !IsCreateMeshPass ? getCurrentVerletSettings(layer) : nullptr;
+    const VerletSimulationSettings* motion =
+        isRibbon && !IsCreateMeshPass ? getCurrentVerletSettings(layer) : nullptr;
     verletSimulation->setupVerlet(program, updateFurMeshKernel, motion);
     program.Dispatch(updateFurMeshKernel, CSThread::toCsGroups(strands));
     verletSimulation->update({.strandsCount = strands,
@@ -220,8 +226,10 @@ void FurRenderer::bindClumps(const HairStrandLayer& layer) {
   const bool hasGuides = layer.hasClumps() && layer.getLastClumpModifierBuffer();
   computeShader->SetKeyword(ShaderID::HAS_CLUMPS, hasGuides);
   if (!hasGuides) return;
-  computeShader->Bind(updateFurMeshKernel, ShaderID::CLUMP_POINTS_POSITION, layer.getLastClumpModifierBuffer());
-  computeShader->Bind(updateFurMeshKernel, ShaderID::CLUMP_ATTRACTION_CURVE, layer.getLastClumpAttractionBuffer());
+  computeShader->Bind(updateFurMeshKernel, ShaderID::CLUMP_POINTS_POSITION,
+                      layer.getLastClumpModifierBuffer());
+  computeShader->Bind(updateFurMeshKernel, ShaderID::CLUMP_ATTRACTION_CURVE,
+                      layer.getLastClumpAttractionBuffer());
   computeShader->Set(ShaderID::CLUMP_Y_COORDINATES, layer.cardMeshProperties.getCardMeshVerticesY());
 }
 
@@ -249,7 +257,8 @@ void FurRenderer::checkForNewFurContainer() {
 
 bool FurRenderer::atLeastOneLayerHasMotionEnabled() const {
   if (!furRendererSettings.perLayerMotionSettings) return motionSettings().enableMovement;
-  return furContainer && std::ranges::any_of(furContainer->layerStrandsList, [](const HairStrandLayer& layer) {
+  return furContainer &&
+         std::ranges::any_of(furContainer->layerStrandsList, [](const HairStrandLayer& layer) {
            return layer.verletSimulationSettings && layer.verletSimulationSettings->enableMovement;
          });
 }

@@ -23,8 +23,8 @@ struct HeadersExpanded {
              isColliderExpanded, isLodExpanded);
 };
 
-// Grows fur on its object's mesh. Each frame, kernels turn every strand of the asset into a card, and no vertex
-// passes through the processor. docs/FUR.md has the whole course.
+// Grows fur on its object's mesh. Each frame, kernels turn every strand of the asset into a card, and no
+// vertex passes through the processor. docs/FUR.md has the whole course.
 //
 //   FurRenderer: {furContainer: fur/pipkin, material: fur/coat, sphereColliders: [], capsuleColliders: []}
 class FurRenderer : public StrandRenderer {
@@ -46,7 +46,8 @@ class FurRenderer : public StrandRenderer {
   SERIALISED_AFTER(StrandRenderer, furContainer, furRendererSettings, materialPostfix, drawWindContribution,
                    windMaterial, headerExpanded);
 
-  // Set during the one update whose vertices are exported: at rest, in the mesh's own space and in full detail.
+  // Set during the one update whose vertices are exported: at rest, in the mesh's own space and in full
+  // detail.
   bool IsCreateMeshPass = false;
   // The asset's id when the fur was last built.
   int currentFurContainerID = 0;

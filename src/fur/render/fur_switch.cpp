@@ -19,7 +19,8 @@ bool canGrowFur(const Device::Description& device) {
 }  // namespace
 
 void PlayerSkin::OnStart() {
-  if (TuftwickGroomingTool::FurBuildSettings::read().force_fallback || !canGrowFur(Device::Describe())) return;
+  if (TuftwickGroomingTool::FurBuildSettings::read().force_fallback || !canGrowFur(Device::Describe()))
+    return;
   if (FurRend) FurRend->SetEnabled(true);
   if (FurMesh) FurMesh->SetActive(false);
 }
@@ -30,14 +31,14 @@ void FurSetting::OnStart() {
   if (StandardObj) StandardObj->SetActive(!furred);
 }
 
-void PreMadeCoat::OnCreate() {
+void SecondSkin::OnCreate() {
   coat = Sibling<SkinnedRenderer>();
   if (!coat || !body) return;
   coat->bones = body->bones;
   coat->root_bone = body->root_bone;
 }
 
-void PreMadeCoat::OnLateFrame() {
+void SecondSkin::OnLateFrame() {
   if (coat && body) coat->SetEnabled(body->Enabled());
 }
 

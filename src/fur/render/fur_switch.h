@@ -30,8 +30,8 @@ class FurSetting : public Component {
   void OnStart() override;
 };
 
-// Makes this object's skinned renderer, which draws a pre-made coat, move with a body and vanish with it.
-class PreMadeCoat : public Component {
+// Makes this object's skinned renderer, such as a pre-made coat's, move with a body and vanish with it.
+class SecondSkin : public Component {
  public:
   Ref<SkinnedRenderer> body;
   SERIALISED(body);

@@ -50,8 +50,8 @@ void HairRenderer::initialize() {
   const int points = hairStrandPointsBuffer->Count();
   verletNodesBuffer = std::make_unique<GpuBuffer>(points, sizeof(VerletNodeStruct));
   rebuildShapeBuffer();
-  createRendererObject(points * 2,
-                       FurMeshCreator::generateTriangleIndicesForStrands(hair.pointsPerStrand, hair.strandCount()));
+  createRendererObject(points * 2, FurMeshCreator::generateTriangleIndicesForStrands(hair.pointsPerStrand,
+                                                                                     hair.strandCount()));
 
   hairRendererCompute = copyProgram("HairRenderer");
   ComputeProgram& program = *hairRendererCompute;
@@ -84,8 +84,8 @@ void HairRenderer::updateAndRenderHair() {
   if (isBodyHidden()) return renderersController.disableRenderer();
 
   renderersController.enableRenderer();
-  renderersController.setupRenderers(false, material, Owner().Position(), CurrentRenderer, isUniversalPipeline,
-                                     motionVectors);
+  renderersController.setupRenderers(false, material, Owner().Position(), CurrentRenderer,
+                                     isUniversalPipeline, motionVectors);
   swingHair(*camera);
   collideWithOtherSDFColliders(verletNodesBuffer.get());
 }
@@ -96,7 +96,8 @@ void HairRenderer::swingHair(const Camera& camera) {
   bool hasBodyField = false;
   if (meshBaker) {
     meshBaker->bakeSkinnedMesh(false);
-    hasBodyField = motion.isVerletColliderEnabled() && sdfColliderCommon->createSDF(Owner(), &program, allInOneKernel);
+    hasBodyField =
+        motion.isVerletColliderEnabled() && sdfColliderCommon->createSDF(Owner(), &program, allInOneKernel);
     program.Bind(allInOneKernel, ShaderID::SOURCE_MESH, meshBaker->bakedMesh.get());
   }
   sendPlacement(program);
@@ -117,7 +118,9 @@ void HairRenderer::swingHair(const Camera& camera) {
 }
 
 float HairRenderer::getStrandsWidth() const {
-  return hairContainer ? Extensions::quickenedBeyond(hairContainer->strandsWidth, kFinestWidths, kCoarseWidthRate) : 0.0f;
+  return hairContainer
+             ? Extensions::quickenedBeyond(hairContainer->strandsWidth, kFinestWidths, kCoarseWidthRate)
+             : 0.0f;
 }
 
 }  // namespace pipkin::TuftwickGroomingTool

@@ -31,7 +31,9 @@ class HairRenderer : public StrandRenderer {
   void rebuildShapeBuffer();
 
  private:
-  const VerletSimulationSettings& motionSettings() const override { return settings.verletSimulationSettings; }
+  const VerletSimulationSettings& motionSettings() const override {
+    return settings.verletSimulationSettings;
+  }
   void initialize();
   void clearResources();
   void swingHair(const Camera& camera);

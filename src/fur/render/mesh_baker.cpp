@@ -19,7 +19,8 @@ Quat rotationOf(const Mat4& matrix) { return Facing(Vec3(matrix[2]), Vec3(matrix
 // Every vertex has room for every attribute, so one that a mesh lacks is the same in all of them.
 template <class T>
 bool isEverywhere(const Mesh& mesh, T Vertex::*attribute, const T& value) {
-  return std::ranges::all_of(mesh.Vertices(), [&](const Vertex& vertex) { return vertex.*attribute == value; });
+  return std::ranges::all_of(mesh.Vertices(),
+                             [&](const Vertex& vertex) { return vertex.*attribute == value; });
 }
 
 void supplyMissingAttributes(Mesh& mesh) {
@@ -116,8 +117,9 @@ std::optional<MeshProperties> MeshBaker::rayCast(const Ray& worldRay) {
   const auto isEmpty = [](const MeshProperties& hit) { return AlmostEqual(hit.sourceVertex, kZero); };
   if (isEmpty(hits.front())) return std::nullopt;
   std::erase_if(hits, isEmpty);
-  return currentHit = std::ranges::min(
-             hits, {}, [&](const MeshProperties& hit) { return Distance(hit.sourceVertex, worldRay.origin); });
+  return currentHit = std::ranges::min(hits, {}, [&](const MeshProperties& hit) {
+           return Distance(hit.sourceVertex, worldRay.origin);
+         });
 }
 
 }  // namespace pipkin::TuftwickGroomingTool

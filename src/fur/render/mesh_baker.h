@@ -24,8 +24,8 @@ struct MeshProperties {
   Vec4 sourceTangent;
 };
 
-// Keeps a mesh's vertices, in their present pose and in their object's own space, where kernels can read them.
-// Without a mesh it has no buffer, bakes nothing and is never hit.
+// Keeps a mesh's vertices, in their present pose and in their object's own space, where kernels can read
+// them. Without a mesh it has no buffer, bakes nothing and is never hit.
 class MeshBaker {
  public:
   static constexpr int MeshBufferStride = sizeof(MeshProperties);

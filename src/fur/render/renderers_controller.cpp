@@ -49,20 +49,23 @@ void TuftwickRenderersController::createRendererObject(bool isHighDefinition, bo
 }
 
 void TuftwickRenderersController::showMeshOn(Ref<FurMeshRenderer>& renderer, const char* objectName) {
-  if (!renderer) renderer = getMeshRenderer(*SceneObject::Create(std::string("TuftwickRenderer") + objectName));
+  if (!renderer)
+    renderer = getMeshRenderer(*SceneObject::Create(std::string("TuftwickRenderer") + objectName));
   renderer->SetMesh(hairMesh.get());
   // The body's own shadow is much the same, at a fraction of the triangles.
   renderer->casts_shadows = false;
 }
 
-Mesh& TuftwickRenderersController::createFurMesh(int verticesCount, const std::vector<uint32_t>& triangleIndices) {
+Mesh& TuftwickRenderersController::createFurMesh(int verticesCount,
+                                                 const std::vector<uint32_t>& triangleIndices) {
   hairMesh = std::make_unique<Mesh>(furVertexLayout(), verticesCount, triangleIndices);
   hairMeshBuffer = &hairMesh->VertexBuffer();
   return *hairMesh;
 }
 
-void TuftwickRenderersController::setupRenderers(bool isCreateMeshPass, Material* material, const Vec3& position,
-                                                 const Renderer* source, bool isUniversal, bool motionVectors) {
+void TuftwickRenderersController::setupRenderers(bool isCreateMeshPass, Material* material,
+                                                 const Vec3& position, const Renderer* source,
+                                                 bool isUniversal, bool motionVectors) {
   if (isCreateMeshPass || !material || !hairMeshMeshRenderer) return;
   hairMeshMeshRenderer->SetMaterial(material);
   standAtOrigin(*hairMeshMeshRenderer, calculateBounds(position, source));
@@ -82,7 +85,8 @@ void TuftwickRenderersController::setMotionVectorEnabledState(bool isUniversal, 
   const bool wanted = motionVectors && !isUniversal;
   if (!isReady() || !motionVectorMeshRenderer || motionVectorMeshRenderer->Owner().Active() == wanted) return;
   motionVectorMeshRenderer->Owner().SetActive(wanted);
-  hairMeshMeshRenderer->motionVectorMode = wanted ? FurMeshRenderer::Motion::Camera : FurMeshRenderer::Motion::None;
+  hairMeshMeshRenderer->motionVectorMode =
+      wanted ? FurMeshRenderer::Motion::Camera : FurMeshRenderer::Motion::None;
 }
 
 void TuftwickRenderersController::setRendererEnabled(bool enabled) {

@@ -20,8 +20,8 @@ class FurMeshRenderer : public MeshRenderer {
   void Submit(DrawList& list) override;
 };
 
-// The mesh that the kernels write and the objects that draw it. They stand at the origin, since the vertices are
-// in world space.
+// The mesh that the kernels write and the objects that draw it. They stand at the origin, since the vertices
+// are in world space.
 class TuftwickRenderersController {
  public:
   TuftwickRenderersController();

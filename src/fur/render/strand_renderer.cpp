@@ -33,8 +33,8 @@ void StrandRenderer::loadMaterials(const std::string& postfix) {
 }
 
 void StrandRenderer::createRendererObject(int verticesCount, const std::vector<uint32_t>& triangleIndices) {
-  renderersController.createRendererObject(isHighDefinitionPipeline, isUniversalPipeline, motionVectorMaterial,
-                                           verticesCount, triangleIndices);
+  renderersController.createRendererObject(isHighDefinitionPipeline, isUniversalPipeline,
+                                           motionVectorMaterial, verticesCount, triangleIndices);
 }
 
 void StrandRenderer::releaseBodyAndMesh() {

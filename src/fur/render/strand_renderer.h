@@ -16,8 +16,8 @@ class SDFCollider;
 class SDFColliderCommon;
 struct VerletSimulationSettings;
 
-// What fur cards and curve hair share: the body they grow on, which is this object's mesh, their materials, the
-// mesh they are drawn as and the things they bump into.
+// What fur cards and curve hair share: the body they grow on, which is this object's mesh, their materials,
+// the mesh they are drawn as and the things they bump into.
 class StrandRenderer : public Component {
  public:
   StrandRenderer();

@@ -24,8 +24,8 @@ class SimpleCharacterAssetsInputs : public Component {
   void OnFrame() override;
 };
 
-// Moves relative to the camera, and pulls the camera's rig along. It needs a CapsuleMover and the inputs beside
-// it, and drives an Animator with "Speed", "MotionSpeed", "Grounded", "Jump" and "FreeFall".
+// Moves relative to the camera, and pulls the camera's rig along. It needs a CapsuleMover and the inputs
+// beside it, and drives an Animator with "Speed", "MotionSpeed", "Grounded", "Jump" and "FreeFall".
 class SimpleThirdPersonController : public Component {
  public:
   float MoveSpeed = 2.0f;

@@ -12,7 +12,8 @@ ColliderHelper::~ColliderHelper() = default;
 
 bool ColliderHelper::collidersAssigned(const Spheres& spheres, const Capsules& capsules) {
   const auto isPresent = [](const auto& collider) { return collider.Get() != nullptr; };
-  return spheres && capsules && std::ranges::all_of(*spheres, isPresent) && std::ranges::all_of(*capsules, isPresent);
+  return spheres && capsules && std::ranges::all_of(*spheres, isPresent) &&
+         std::ranges::all_of(*capsules, isPresent);
 }
 
 int ColliderHelper::getCollidersCount(const Spheres& spheres, const Capsules& capsules) {

@@ -48,7 +48,8 @@ class ColliderHelper {
   static ColliderStruct toWorldSpaceCapsule(const CapsuleCollider& capsule);
 
   // Each frame. While a collider is missing, the kernel keeps what it was last told.
-  void setupColliderProperties(const Spheres& spheres, const Capsules& capsules, ComputeProgram& compute, int kernel);
+  void setupColliderProperties(const Spheres& spheres, const Capsules& capsules, ComputeProgram& compute,
+                               int kernel);
   void dispose();
 
  private:

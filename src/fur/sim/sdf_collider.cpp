@@ -40,7 +40,8 @@ bool SDFColliderCommon::fitGrid() {
 
   origin = grid.min;
   numCells = Int3(cells);
-  if (!sdf || sdf->Count() < Truncate(totalCells)) sdf = std::make_unique<GpuBuffer>(Truncate(totalCells), sizeof(int));
+  if (!sdf || sdf->Count() < Truncate(totalCells))
+    sdf = std::make_unique<GpuBuffer>(Truncate(totalCells), sizeof(int));
   return true;
 }
 
@@ -106,7 +107,8 @@ void SDFCollider::recreateSDF() {
   isFirst = true;
   currentRenderer = Sibling<Renderer>();
   meshBaker = std::make_unique<MeshBaker>(Owner(), copyProgram(ShaderID::MESH_BAKER_CS_NAME));
-  sdfColliderCommon = std::make_unique<SDFColliderCommon>(currentRenderer, *meshBaker, verletSimulationSettings);
+  sdfColliderCommon =
+      std::make_unique<SDFColliderCommon>(currentRenderer, *meshBaker, verletSimulationSettings);
 }
 
 // The animators have had their turn, and no strand has moved yet.

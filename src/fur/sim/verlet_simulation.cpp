@@ -49,7 +49,8 @@ void VerletSimulation::setFurMeshBuffer(const GpuBuffer& furMeshBuffer, int furM
   compute->Bind(verletKernel, ShaderID::FUR_MESH_BUFFER, &furMeshBuffer);
 }
 
-void VerletSimulation::setupWind(ComputeProgram& compute, int kernel, FurRendererSettings& furRendererSettings) {
+void VerletSimulation::setupWind(ComputeProgram& compute, int kernel,
+                                 FurRendererSettings& furRendererSettings) {
   WindProperties& wind = furRendererSettings.windProperties;
   compute.Set(ShaderID::WIND_GUST, wind.gustFrequency);
   compute.Set(ShaderID::TIME, Clock::Now());
@@ -79,8 +80,10 @@ void VerletSimulation::update(const VerletStep& step, const VerletSimulationSett
   if (settings && settings->enableMovement && verletNodesBuffer) stepRelaxAndCollision(step, *settings);
 }
 
-void VerletSimulation::stepRelaxAndCollision(const VerletStep& step, const VerletSimulationSettings& settings) {
-  const float deltaTime = furRendererSettings.runPhysicsInFixedUpdate ? Clock::kPhysicsStep : Clock::SmoothFrameTime();
+void VerletSimulation::stepRelaxAndCollision(const VerletStep& step,
+                                             const VerletSimulationSettings& settings) {
+  const float deltaTime =
+      furRendererSettings.runPhysicsInFixedUpdate ? Clock::kPhysicsStep : Clock::SmoothFrameTime();
   step.send(*compute, verletKernel, *verletNodesBuffer, settings, deltaTime);
   compute->Bind(verletKernel, "_RestPositions", verletRestPositionsBuffer.get());
   compute->Dispatch(verletKernel, CSThread::toCsGroups(step.strandsCount));

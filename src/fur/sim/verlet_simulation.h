@@ -22,8 +22,8 @@ static_assert(sizeof(VerletNodeStruct) == 64 && sizeof(RestPositionStruct) == 32
 
 // One step of a run of equal strands, for either solver kernel.
 struct VerletStep {
-  void send(ComputeProgram& program, int kernel, const GpuBuffer& nodes, const VerletSimulationSettings& settings,
-            float deltaTime) const;
+  void send(ComputeProgram& program, int kernel, const GpuBuffer& nodes,
+            const VerletSimulationSettings& settings, float deltaTime) const;
 
   int strandsCount = 0;
   int strandNodesCount = 0;
@@ -48,7 +48,8 @@ class VerletSimulation {
   static void setupWind(ComputeProgram& compute, int kernel, FurRendererSettings& furRendererSettings);
 
   // For each layer, before and after its card kernel. A layer without settings stands still.
-  void setupVerlet(ComputeProgram& furSetupComputeShader, int kernel, const VerletSimulationSettings* settings);
+  void setupVerlet(ComputeProgram& furSetupComputeShader, int kernel,
+                   const VerletSimulationSettings* settings);
   void update(const VerletStep& step, const VerletSimulationSettings* settings);
 
   ComputeProgram& program() const { return *compute; }
