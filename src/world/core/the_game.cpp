@@ -33,6 +33,13 @@ void KeepMusicPlaying(const GameData& settings) {
   audio->PlayMusic(channel, Random().Pick(settings.music_playlist), TheAudio::kMusicVolume, /*loop=*/false);
 }
 
+// For another game than the one this scene shows. The scene is held for the rest of its last frame, or its
+// clock and its player would write into the newcomer.
+void LeaveFor(const std::string& scene) {
+  if (TheGame::Get() && SceneNav::DoSceneExist(scene)) TheGame::Get()->PauseScripts();
+  SceneNav::GoTo(scene);
+}
+
 }  // namespace
 
 TheGame* TheGame::Find() {
@@ -145,7 +152,7 @@ bool TheGame::Load(std::string filename) {
   afterLoad->Raise();
   // The screen is black by now, so some scene has to come.
   const std::string& scene = PlayerData::Get()->current_scene;
-  SceneNav::GoTo(SceneNav::DoSceneExist(scene) ? scene : SceneNav::GetCurrentScene());
+  LeaveFor(SceneNav::DoSceneExist(scene) ? scene : SceneNav::GetCurrentScene());
   return true;
 }
 
@@ -155,7 +162,7 @@ bool TheGame::NewGame(std::string filename, std::string scene) {
   if (!SaveSystem::IsValidFilename(filename)) return false;
   PlayerData::NewGame(filename);
   afterNewGame->Raise();
-  SceneNav::GoTo(scene);
+  LeaveFor(scene);
   return true;
 }
 

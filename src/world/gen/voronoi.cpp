@@ -47,6 +47,28 @@ Vec3 GetRayPlaneIntersectionCoordinate(const Plane& plane, const Vec3& start, co
   return start - direction * (DistanceFromPointToPlane(plane, start) / Dot(plane.normal, direction));
 }
 
+enum class OnTheLine { Kept, Dropped };
+
+std::vector<Vec3> Clip(std::vector<Vec3> polygon, const std::vector<Plane>& planes, OnTheLine on_the_line) {
+  for (const Plane& plane : planes) {
+    std::vector<Vec3> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+      const Vec3& from = polygon[i];
+      const Vec3& to = polygon[(i + 1) % polygon.size()];
+      const float before = DistanceFromPointToPlane(plane, from);
+      const float after = DistanceFromPointToPlane(plane, to);
+      // Worked out from the inner end, so that the two cells along an edge agree on it to the last bit.
+      if (before > 0.0f && after < 0.0f)
+        kept.push_back(GetRayPlaneIntersectionCoordinate(plane, from, to - from));
+      if (before < 0.0f && after > 0.0f)
+        kept.push_back(GetRayPlaneIntersectionCoordinate(plane, to, from - to));
+      if (on_the_line == OnTheLine::Kept ? after >= 0.0f : after > 0.0f && before != 0.0f) kept.push_back(to);
+    }
+    polygon = std::move(kept);
+  }
+  return polygon;
+}
+
 bool CoversTheMap(const std::vector<VoronoiCell>& cells, float m) {
   double area = 0.0;
   for (const VoronoiCell& cell : cells) area += WorldGenTool::AreaSizePolygon(cell.borderCoordinates);
@@ -59,7 +81,8 @@ std::vector<Vec3> CutCellFromMap(const Vec3& site, const std::vector<Vec3>& site
   for (const Vec3& other : sites) {
     if (other != site) bisectors.push_back({(site + other) * 0.5f, Normalised(site - other)});
   }
-  return Voronoi::ClipPolygon({{-m, 0.0f, m}, {m, 0.0f, m}, {m, 0.0f, -m}, {-m, 0.0f, -m}}, bisectors);
+  // The lines between the far sites run exactly through the corners.
+  return Clip({{-m, 0.0f, m}, {m, 0.0f, m}, {m, 0.0f, -m}, {-m, 0.0f, -m}}, bisectors, OnTheLine::Kept);
 }
 
 }  // namespace
@@ -113,23 +136,7 @@ void Voronoi::ClipDiagram(std::vector<VoronoiCell>& cells, float halfWidth) {
 }
 
 std::vector<Vec3> Voronoi::ClipPolygon(std::vector<Vec3> polygon, const std::vector<Plane>& clippingPlanes) {
-  for (const Plane& plane : clippingPlanes) {
-    std::vector<Vec3> kept;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-      const Vec3& from = polygon[i];
-      const Vec3& to = polygon[(i + 1) % polygon.size()];
-      const float before = DistanceFromPointToPlane(plane, from);
-      const float after = DistanceFromPointToPlane(plane, to);
-      // Worked out from the inner end, so that the two cells along an edge agree on it to the last bit.
-      if (before > 0.0f && after < 0.0f)
-        kept.push_back(GetRayPlaneIntersectionCoordinate(plane, from, to - from));
-      if (before < 0.0f && after > 0.0f)
-        kept.push_back(GetRayPlaneIntersectionCoordinate(plane, to, from - to));
-      if (before != 0.0f && after > 0.0f) kept.push_back(to);
-    }
-    polygon = std::move(kept);
-  }
-  return polygon;
+  return Clip(std::move(polygon), clippingPlanes, OnTheLine::Dropped);
 }
 
 }  // namespace pipkin::Thornmere::WorldGen

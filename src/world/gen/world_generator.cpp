@@ -30,6 +30,8 @@ WorldGenerator* WorldGenerator::Get() {
 }
 
 void WorldGenerator::OnStart() {
+  if (const PlayerCharacter* player = PlayerCharacter::GetFirst())
+    starting_point = player->Owner().Position();
   if (mode == WorldGeneratorMode::Runtime) BuildOutOfSight([this] { GeneratedOrLoadWorld(); });
 }
 
@@ -92,8 +94,7 @@ void WorldGenerator::FixStartingZone(RandomGenerator& random) {
 
   Roster<BiomeZone> candidates;
   for (BiomeZone* zone : zones) candidates.Join(zone);
-  const PlayerCharacter* player = PlayerCharacter::GetFirst();
-  BiomeZone* start = candidates.Nearest(player ? player->Owner().Position() : kZero, kFarthestStartingZone);
+  BiomeZone* start = candidates.Nearest(starting_point, kFarthestStartingZone);
   if (start && !start->data->starting_zone) SetBiome(*start, *random.Pick(gentle));
 }
 

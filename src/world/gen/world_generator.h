@@ -17,7 +17,7 @@ namespace pipkin::Thornmere::WorldGen {
 // Only the seed is saved, so whatever changes the outcome for a seed moves the ground under every saved game.
 class WorldGenerator : public Component {
  public:
-  // Before TheGame moves the player, whose authored position picks the starting zone.
+  // Before TheGame moves the player or brings anything back.
   static constexpr HookOrder kHookOrder{.start = -30};
 
   // Null in a scene without one.
@@ -71,6 +71,7 @@ class WorldGenerator : public Component {
 
   static inline Ref<WorldGenerator> _instance;
 
+  Vec3 starting_point;  // Where the scene puts the player, wherever they have got to since.
   std::map<std::pair<float, float>, Ref<SceneObject>> points_link;  // By x and z.
 };
 

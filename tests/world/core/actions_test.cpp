@@ -3,6 +3,7 @@
 #include "world/core/action.h"
 #include "world/creatures/character.h"
 #include "world/creatures/pet.h"
+#include "world/objects/buildable.h"
 #include "world/objects/construction.h"
 #include "world/objects/firepit.h"
 #include "world/objects/item.h"
@@ -106,6 +107,7 @@ class Actions : public testing::Test {
     Do("equip", Hold(item, 1));
     auto& hand = world.Get<ItemSlot>("Hand");
     hand.SetSlot(ItemData::Get(item), 1);
+    hand.index = static_cast<int>(EquipSlot::Hand);
     return hand;
   }
 
@@ -119,8 +121,11 @@ class Actions : public testing::Test {
   bool Do(const std::string& action) { return Do(action, world.Get<Selectable>("Thing")); }
 
   void Place() {
-    world.Player().Crafting()->CompleteBuilding({-2, 0, 0});
-    world.RunFrames(2);
+    PlayerCharacterCraft& crafting = *world.Player().Crafting();
+    const Ref<Buildable> ghost = crafting.GetCurrentBuildable();
+    crafting.TryBuildAt({-1, 0, 0});
+    world.Wait(2);
+    EXPECT_TRUE(ghost && !ghost->IsBuilding());
   }
 
   TestWorld world;

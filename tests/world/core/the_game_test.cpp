@@ -23,7 +23,7 @@ class Game : public testing::Test {
     world.AddTemplates(R"(
       item: {Selectable: {}, UniqueID: {}, Item: {}}
       solid: {Selectable: {}, UniqueID: {}, Destructible: {}}
-      tent: {template: test/solid, Construction: {}}
+      tent: {template: test/solid, Construction: {}, Buildable: {}}
       bush: {template: test/solid, Plant: {}}
       rock: {template: test/solid, Spawnable: {}}
       dog: {template: test/solid, Body: {kinematic: true}, CapsuleCollider: {trigger: true}, Character: {}})");
