@@ -28,6 +28,7 @@ bool CanAllocate(Int2 size) {
 void ScreenShotControl::CaptureRenderTexture() {
   if (!CurrentCamera) CurrentCamera = Camera::Main();
   if (!CurrentCamera) return;
+  IsTakeShot = true;
   Clock::SetScale(0.0f);
   tempPath = checkSaveDirectory() + "/" + getFileName();
   Image image = CurrentCamera->Capture(CanAllocate(RenderSize()) ? RenderSize() : kFallbackSize);
@@ -35,6 +36,7 @@ void ScreenShotControl::CaptureRenderTexture() {
   tempTexture = std::make_unique<Texture>(std::move(image));
   if (TextureShot) TextureShot->picture = tempTexture.get();
   Show(ScreenShotPanel);
+  IsTakeShot = false;
 }
 
 void ScreenShotControl::SaveScreenShot() {

@@ -36,6 +36,9 @@ class ScreenShotControl : public Component {
   SERIALISED(renderSizeMultiplier, captureSizeMultiplier, customName, includeCamName, includeDate,
              includeResolution, fileType, captureMethod, CurrentCamera, ScreenShotPanel, TextureShot);
 
+  // True while the camera draws the photograph.
+  bool IsTakeShot = false;
+
   void CaptureRenderTexture();
   void SaveScreenShot();
   // The preview stays open, so that the picture can still be saved.

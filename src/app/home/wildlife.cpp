@@ -110,6 +110,7 @@ void AnimalsAI::EnterInvisible() {
 
 void AnimalsAI::EnterDeath() {
   if (Aniset) Aniset->Fire("Death");
+  DeathTime = 0.0f;
 }
 
 void AnimalsAI::Halt(AIState state) {

@@ -36,6 +36,7 @@ class AnimalsAI : public Component {
              MaxInvisibleTime, Agent, MeshRender);
 
   AIState CurrentState = AIState::Idle;
+  float DeathTime = 0.0f;
 
   void EnterIdle();
   // Idles again when the spot it picks is not open ground.
