@@ -66,6 +66,8 @@ void UIMainScene::SetAnimal(SceneObject& animal) {
   PlayerControl = animal.Find<PlayerAniController>();
   PlayerSkin = animal.FindInChildren<SkinnedRenderer>();
   PlayerRends = AllOn<MeshRenderer>(animal);
+  // One that is off now, such as a spare of the fur's, must not come on when the animal is shown again.
+  std::erase_if(PlayerRends, [](const MeshRenderer* renderer) { return !renderer->Enabled(); });
   PlayerColliders = AllOn<Collider>(animal);
   if (MixSet) MixSet->Init();
 }

@@ -3,6 +3,7 @@
 #include "app/talking/player_ani_controller.h"
 #include "app/talking/repeat_state_machine.h"
 #include "platform/animation/animator.h"
+#include "platform/device/device.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/enum_names.h"
 #include "support/play_through.h"
@@ -61,6 +62,12 @@ class AtHome : public testing::Test {
   }
 
   PlayThrough play;
+};
+
+// For tests of rules, which need not wait for the fur's kernels in every frame.
+class AtHomeWithoutFur : public AtHome {
+ protected:
+  AtHomeWithoutFur() { Device::Pretend({.shader_level = 30}); }
 };
 
 }  // namespace pipkin

@@ -14,7 +14,7 @@
 namespace pipkin {
 namespace {
 
-using HomeRules = AtHome;
+using HomeRules = AtHomeWithoutFur;
 
 TEST_F(HomeRules, FriendsComeInTurnPassingOverOurOwn) {
   struct Case {

@@ -1,13 +1,12 @@
 #include "app/home/at_home.h"
 #include "platform/audio/microphone.h"
-#include "platform/device/device.h"
 
 namespace pipkin {
 namespace {
 
 using enum RepeatStates;
 
-class VoiceLoop : public AtHome {
+class VoiceLoop : public AtHomeWithoutFur {
  protected:
   static void Hum(float level, float seconds) {
     constexpr int kRate = 10000;
@@ -108,7 +107,7 @@ TEST_F(VoiceLoop, AnUnknownVoiceSoundsCommonAndStaysStored) {
   EXPECT_EQ(Preferences::Text("MixerName"), "Opera");
 }
 
-using Gestures = AtHome;
+using Gestures = AtHomeWithoutFur;
 
 TEST_F(Gestures, TapsAreQuickAndShortAndSidewaysWins) {
   struct Case {
