@@ -13,7 +13,7 @@ using Belongings = PlayerTest;
 TEST_F(Belongings, StartingItemsComeOnce) {
   Enter("", "Player: {PlayerCharacterInventory: {starting_items: [world/Items/wood, world/Items/wood]}}");
   EXPECT_EQ(Main().GetItem(0)->quantity, 2);
-  Inventory().UseItem(Kind("wood"), 2);
+  Inventory().UseItem(ItemNamed("wood"), 2);
   SaveAndReturn();
   EXPECT_EQ(Carries("wood"), 0);
 }
@@ -36,12 +36,12 @@ TEST_F(Belongings, ADroppedStackComesBackAsItWas) {
 
 TEST_F(Belongings, AnItemIsTakenOnlyOnceAndOnlyWhileItIsThere) {
   Enter();
-  Item* log = Item::Create(Kind("wood"), kForward, 1);
+  Item* log = Item::Create(ItemNamed("wood"), kForward, 1);
   Inventory().AutoTakeItem(log);
   Inventory().AutoTakeItem(log);
   EXPECT_EQ(Carries("wood"), 1);
 
-  log = Item::Create(Kind("wood"), kForward, 1);
+  log = Item::Create(ItemNamed("wood"), kForward, 1);
   Inventory().TakeItem(log);
   log->DestroyItem();
   Wait(0.5f);
@@ -62,7 +62,7 @@ TEST_F(Belongings, WhatDoesNotFitGoesToTheBagOrTheGround) {
 
   Main().RemoveItemAt(0, 10);
   Give("wood");
-  Inventory().UseItem(Kind("wood"), 3);
+  Inventory().UseItem(ItemNamed("wood"), 3);
   EXPECT_EQ(Main().CountItem("wood"), 0);
   EXPECT_EQ(Carries("wood"), 2);
 }
@@ -72,17 +72,17 @@ TEST_F(Belongings, NoContainerIsLost) {
   Give("tea", 4);
   FillWithStones();
   Inventory().EatItem(0);
-  Inventory().UseItem(Kind("tea"), 2);
+  Inventory().UseItem(ItemNamed("tea"), 2);
   EXPECT_EQ(OnTheGround("cup"), 3);
-  Inventory().UseItem(&Main(), Kind("tea"), 5);
+  Inventory().UseItem(&Main(), ItemNamed("tea"), 5);
   EXPECT_EQ(Carries("cup"), 1);
 
   Inventory().EatItem(0);
   EXPECT_EQ(Carries("cup"), 1);
 
   Wear("can");
-  Inventory().UseItem(Kind("can"));
-  EXPECT_EQ(Player().EquipData()->GetEquippedItemData(EquipSlot::Hand), Kind("cup"));
+  Inventory().UseItem(ItemNamed("can"));
+  EXPECT_EQ(Player().EquipData()->GetEquippedItemData(EquipSlot::Hand), ItemNamed("cup"));
 }
 
 TEST_F(Belongings, PuttingOnAndTakingOff) {
@@ -94,14 +94,14 @@ TEST_F(Belongings, PuttingOnAndTakingOff) {
   Inventory().EquipItem(0);
   EXPECT_EQ(Main().CountItem("axe"), 2);
   Inventory().EquipItem(1);
-  EXPECT_EQ(in_hand(), Kind("can"));
+  EXPECT_EQ(in_hand(), ItemNamed("can"));
   Inventory().EquipItem(0);
   Inventory().UnequipItemTo(EquipSlot::Hand, 0);
   Inventory().UnequipItemTo(EquipSlot::Hand, 2);
-  EXPECT_EQ(in_hand(), Kind("can"));
+  EXPECT_EQ(in_hand(), ItemNamed("can"));
 
   Inventory().UnequipItemTo(EquipSlot::Hand, 1);
-  EXPECT_EQ(in_hand(), Kind("axe"));
+  EXPECT_EQ(in_hand(), ItemNamed("axe"));
   Inventory().UnequipItemTo(EquipSlot::Hand, 0);
   EXPECT_EQ(Main().GetItem(0)->quantity, 3);
 }
@@ -195,42 +195,42 @@ kit: {class: ItemData, id: kit, construction_data: world/Constructions/fire, dur
 
 TEST_F(Crafting, FillersComeOnTopAndRequirementsOnlyExist) {
   Give("wood", 2);
-  EXPECT_FALSE(Craft().CanCraft(Kind("club")));
+  EXPECT_FALSE(Craft().CanCraft(ItemNamed("club")));
   Give("stone", 2);
-  Craft().CraftItem(Kind("club"));
+  Craft().CraftItem(ItemNamed("club"));
   EXPECT_THAT((std::array{Carries("club"), Carries("wood"), Carries("stone")}),
               testing::ElementsAre(1, 0, 1));
 
   Give("cup");
-  EXPECT_FALSE(Craft().CanCraft(Kind("toast")));
+  EXPECT_FALSE(Craft().CanCraft(ItemNamed("toast")));
   Craft().CraftConstruction(Fire(), false);
-  Craft().StartCraftingOrBuilding(Kind("toast"));
+  Craft().StartCraftingOrBuilding(ItemNamed("toast"));
   EXPECT_EQ(Carries("toast") + Carries("cup") + Built(), 3);
 }
 
 TEST_F(Crafting, AStationOrItsToolMustBeAtHand) {
-  EXPECT_FALSE(Craft().CanCraft(Kind("pegs")));
-  EXPECT_TRUE(Craft().CanCraft(Kind("pegs"), true));
+  EXPECT_FALSE(Craft().CanCraft(ItemNamed("pegs")));
+  EXPECT_TRUE(Craft().CanCraft(ItemNamed("pegs"), true));
   EXPECT_THAT(Craft().GetCraftGroups(), testing::IsEmpty());
   Wear("axe");
-  EXPECT_TRUE(Craft().CanCraft(Kind("pegs")));
+  EXPECT_TRUE(Craft().CanCraft(ItemNamed("pegs")));
   Inventory().UnequipItem(EquipSlot::Hand);
 
   Player().Owner().SetPosition(kBack * 8.0f);
   EXPECT_EQ(Craft().GetCraftGroups().size(), 1u);
-  Craft().StartCraftingOrBuilding(Kind("pegs"));
+  Craft().StartCraftingOrBuilding(ItemNamed("pegs"));
   EXPECT_EQ(Carries("pegs"), 3);
-  EXPECT_EQ(Craft().CountTotalCrafted(Kind("pegs")), 1);
+  EXPECT_EQ(Craft().CountTotalCrafted(ItemNamed("pegs")), 1);
 }
 
 TEST_F(Crafting, TakesItsTimeStandingStillAndPaysAtTheEnd) {
   Give("wood", 3);
-  Craft().StartCraftingOrBuilding(Kind("club"));
+  Craft().StartCraftingOrBuilding(ItemNamed("club"));
   HoldKey(Key::W, 0.2f);
   Wait(2.5f);
   EXPECT_EQ(Carries("wood"), 3);
 
-  Craft().StartCraftingOrBuilding(Kind("club"));
+  Craft().StartCraftingOrBuilding(ItemNamed("club"));
   Wait(1.9f);
   EXPECT_NEAR(Craft().GetCraftProgress(), 0.95f, 0.02f);
   EXPECT_EQ(Carries("wood"), 3);

@@ -1,20 +1,11 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
-#include "world/core/item_data.h"
-#include "world/player/player_character_attribute.h"
-#include "world/player/player_character_inventory.h"
+#include "world/support/player_at_hand.h"
 #include "world/support/test_world.h"
 
 namespace pipkin::Thornmere {
 
-MATCHER_P2(IsNear, point, tolerance, "") {
-  *result_listener << fmt::format("it is ({}, {}, {})", arg.x, arg.y, arg.z);
-  return Distance(arg, Vec3(point)) <= tolerance;
-}
-
-// A test world with a few items, and short ways to the player's belongings.
+// A test world with a few items.
 class PlayerTest : public testing::Test, public TestWorld {
  protected:
   PlayerTest() {
@@ -42,26 +33,6 @@ pouch: {extends: world/Items/_worn, id: pouch, equip_slot: Backpack, bag_size: 8
 sack: {extends: world/Items/pouch, id: sack, bag_size: 12}
 )");
   }
-
-  static ItemData* Kind(const std::string& id) { return ItemData::Get(id); }
-  PlayerCharacterInventory& Inventory() const { return *Player().Inventory(); }
-  InventoryData& Main() const { return *Player().GetInventoryData(); }
-  int Carries(const std::string& id) const { return Inventory().CountItem(Kind(id)); }
-  void Give(const std::string& id, int quantity = 1) const { Inventory().GainItem(Kind(id), quantity); }
-  void Wear(const std::string& id) const { Inventory().GainItem(Player().EquipData(), Kind(id)); }
-  void FillWithStones() const {
-    while (Main().HasEmptySlot()) Main().AddItemAt("stone", Main().GetFirstEmptySlot(), 10, 0.0f, "stones");
-  }
-  int OnTheGround(const std::string& id) const {
-    int units = 0;
-    for (const auto& [uid, record] : Saved().dropped_items)
-      units += record.item_id == id ? record.quantity : 0;
-    return units;
-  }
-
-  float Value(AttributeType type) const { return Player().Attributes()->GetAttributeValue(type); }
-  float Health() const { return Value(AttributeType::Health); }
-  Vec3 Here() const { return Player().Owner().Position(); }
 };
 
 }  // namespace pipkin::Thornmere

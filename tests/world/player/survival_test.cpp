@@ -11,7 +11,7 @@
 namespace pipkin::Thornmere {
 namespace {
 
-using enum AttributeType;
+using AttributeType::Heat, AttributeType::Hunger;
 
 class Vitals : public PlayerTest {
  protected:
@@ -192,7 +192,6 @@ claws: {extends: world/Items/axe, id: claws, strike_per_attack: 2, strike_interv
     return Get<Destructible>("Target");
   }
   PlayerCharacterCombat& Combat() const { return *Player().Combat(); }
-  float UsesLeft(EquipSlot slot) const { return Player().EquipData()->GetEquippedItem(slot)->durability; }
 };
 
 TEST_F(Fighting, WhoMayBeAttackedAndWhomATapAttacks) {
@@ -267,7 +266,7 @@ TEST_F(Fighting, ABowSpendsAnArrowFromTheMainInventoryOnEachShot) {
   Destructible& target = Face("attack_melee_only: false");
   Wear("bow");
   Wear("pouch");
-  Inventory().GainItem(Inventory().BagData(), Kind("arrow"), 1);
+  Inventory().GainItem(Inventory().BagData(), ItemNamed("arrow"), 1);
   EXPECT_EQ(Combat().GetAttackRange(&target), Combat().attack_range);
 
   Give("arrow", 2);

@@ -1,0 +1,480 @@
+// A day at the camp as the explorer: getting about, gathering, making things, and coming to harm.
+
+#include "platform/animation/animator.h"
+#include "platform/audio/sound_source.h"
+#include "platform/input/input.h"
+#include "platform/math/random.h"
+#include "platform/scene/clock.h"
+#include "support/play_through.h"
+#include "world/core/item_actions.h"
+#include "world/core/unique_id.h"
+#include "world/objects/buildable.h"
+#include "world/objects/construction.h"
+#include "world/objects/destructible.h"
+#include "world/objects/equip_item.h"
+#include "world/objects/item.h"
+#include "world/objects/projectile.h"
+#include "world/player/player_character_craft.h"
+#include "world/player/the_audio.h"
+#include "world/player/the_camera.h"
+#include "world/support/player_at_hand.h"
+#include "world/ui/action_selector.h"
+#include "world/ui/container_panels.h"
+#include "world/ui/craft_panel.h"
+#include "world/ui/item_slot.h"
+
+namespace pipkin::Thornmere {
+namespace {
+
+constexpr float kRefresh = 0.4f;  // Long enough for any panel to have caught up.
+
+class Explorer : public testing::Test, public PlayThrough {
+ protected:
+  Explorer() {
+    Start("WorldCamp");
+    Wait(1.5f);
+  }
+
+  // These two stand in for a saved game that got so far.
+  void Resume(const Vec3& place) {
+    Player().StopMove();
+    Player().Owner().SetPosition(place);
+    TheCamera::Get()->MoveToTarget(place);
+    Wait(0.7f);
+  }
+  void Pack(const std::string& id, int quantity = 1) {
+    Main().AddItem(id, quantity, ItemNamed(id)->durability, UniqueID::GenerateUniqueID());
+    Wait(kRefresh);
+  }
+
+  void Shoot(const std::string& name) { Screenshot("explorer/" + name); }
+  Vec3 PlaceOf(std::string_view name) const { return Named(name).Position(); }
+  void TapThing(std::string_view name, float height = 0.15f) { TapWorld(PlaceOf(name) + kUp * height); }
+  void WaitToArrive() {
+    WaitUntil("the walk's end", [&] { return !Player().IsAutoMove(); });
+  }
+  bool Plays(std::string_view state) const {
+    const Animator& animator = *Player().Owner().FindInChildren<Animator>();
+    return (animator.Fading() ? animator.NextState() : animator.State()).Is(state);
+  }
+  void WaitToPlay(std::string_view state) {
+    WaitUntil(state, [&] { return Plays(state); });
+  }
+  float SpeedWith(std::initializer_list<Key> keys) {
+    for (const Key key : keys) KeyDown(key);
+    Wait(0.6f);
+    const Vec3 from = Here();
+    RunFrames(9);
+    const float speed = Distance(from, Here()) / (9 * Clock::FrameTime());
+    for (const Key key : keys) KeyUp(key);
+    return speed;
+  }
+
+  static SceneObject& CellOf(const UISlotPanel& panel, const std::string& id) {
+    for (ItemSlot* cell : panel.Owner().FindAllInChildren<ItemSlot>()) {
+      if (cell->GetCraftable() && cell->GetCraftable()->id == id) return cell->Owner();
+    }
+    throw std::runtime_error("no cell shows " + id);
+  }
+  void ChooseFor(const std::string& id, std::string_view action, const UISlotPanel* panel = nullptr) {
+    Hold(PointOn(CellOf(panel ? *panel : *InventoryPanel::Get(), id)), 0.6f);
+    Choose(action);
+  }
+  void Choose(std::string_view action) {
+    const auto offers = [&](ActionSelectorButton* button) {
+      return button->GetAction() && button->GetAction()->title == action;
+    };
+    std::vector<ActionSelectorButton*> buttons;
+    WaitUntil(action,
+              [&] { return std::ranges::any_of(buttons = Scenes::FindAll<ActionSelectorButton>(), offers); });
+    Wait(kRefresh);
+    Tap((*std::ranges::find_if(buttons, offers))->Owner());
+    Wait(kRefresh);
+  }
+  void PutOn(const std::string& id) {
+    Pack(id);
+    ChooseFor(id, "Equip");
+  }
+  void OpenRecipe(std::string_view category, const std::string& id) {
+    if (!CraftPanel::Get()->IsVisible()) Tap("CraftButton");
+    Wait(kRefresh);
+    TapText(category);
+    Wait(kRefresh);
+    Tap(CellOf(*CraftSubPanel::Get(), id));
+    Wait(kRefresh);
+  }
+};
+
+TEST_F(Explorer, SetsOutAndLooksAround) {
+  EXPECT_EQ(Health(), 100.0f);
+  EXPECT_NEAR(Value(AttributeType::Heat), 25.0f, 0.5f);
+  EXPECT_EQ(Main().size, 15);
+  EXPECT_EQ(Carries("note") + Carries("map"), 2);
+  EXPECT_EQ(TheAudio::Get()->GetMusicChannel("music")->volume, 0.4f);
+  Shoot("first_morning");
+
+  Resume({2.0f, 0.0f, -9.0f});
+  EXPECT_NEAR(SpeedWith({Key::W}), 4.0f, 0.1f);
+  EXPECT_TRUE(Plays("Walk"));
+  EXPECT_NEAR(SpeedWith({Key::S, Key::D}), 4.0f, 0.1f);
+  Resume(PlaceOf("Totem") + Vec3(-2.0f, 0.0f, 1.5f));
+  EXPECT_NEAR(SpeedWith({Key::D}), 6.0f, 0.1f);
+
+  Resume({0.0f, 0.0f, -7.0f});
+  const Vec2 thumb = ScreenPoint({0.3f, 0.4f});
+  Press(thumb);
+  MoveTo(thumb + Vec2(0.08f * static_cast<float>(Screen::Size().y), 0.0f), 0.1f);
+  EXPECT_NEAR(SpeedWith({}), 4.0f, 0.1f);
+  Shoot("joystick");
+  Lift();
+
+  HoldKey(Key::E, 1.0f);
+  Do(WheelEvent{2.0f});
+  Wait(1.0f);
+  EXPECT_THAT(TheCamera::Get()->GetFacingFront(), IsNear(kRight, 0.05f));
+  EXPECT_NEAR(PlaceOf("Camera").y, TheCamera::Get()->follow_offset.y / 2.0f, 0.05f);
+  Do(MouseButtonEvent{MouseButton::Right, true});
+  for (int nudge = 0; nudge < 8; ++nudge) Do(LockedMotionEvent{{-45.0f, 9.0f}});
+  Wait(0.5f);
+  EXPECT_FALSE(Input::CursorShown());
+  Shoot("free_look");
+}
+
+TEST_F(Explorer, WalksUpTheRampButNotTheScreeAndFindsTheWayRoundAWall) {
+  Resume({22.0f, 0.0f, 13.0f});
+  HoldKey(Key::W, 2.5f);
+  EXPECT_NEAR(Here().y, 3.0f, 0.1f);
+
+  Resume({11.0f, 0.0f, 16.5f});
+  HoldKey(Key::W, 2.0f);
+  EXPECT_LT(Here().y, 1.0f);
+
+  const Vec3 behind = PlaceOf("Wall") + kForward * 2.5f;
+  Resume(PlaceOf("Wall") + kBack * 1.5f);
+  TapWorld(behind);
+  WaitToArrive();
+  EXPECT_THAT(Here(), IsNear(behind, 0.35f));
+}
+
+TEST_F(Explorer, GathersWoodMakesAnAxeAndFellsATree) {
+  TapThing("Wood");
+  WaitToPlay("Take");
+  Wait(0.3f);
+  EXPECT_EQ(Carries("wood"), 0);
+  Wait(0.25f);
+  EXPECT_EQ(Carries("wood"), 5);
+  Shoot("taking");
+
+  Wait(1.0f);
+  const Vec3 spot(0.5f, 0.0f, -3.0f);
+  Tap(CellOf(*InventoryPanel::Get(), "wood"));
+  TapWorld(spot);
+  WaitUntil("the drop", [&] { return OnTheGround("wood") == 5; });
+  EXPECT_THAT(Here(), IsNear(spot, 0.4f));
+  Wait(0.5f);
+  TapKey(Key::Space);
+  WaitUntil("the wood", [&] { return Carries("wood") == 5; });
+
+  OpenRecipe("Tools", "axe");
+  TapText("Craft");
+  HoldKey(Key::S, 0.3f);
+  Wait(2.5f);
+  EXPECT_EQ(Carries("wood"), 5);
+  OpenRecipe("Tools", "axe");
+  TapText("Craft");
+  Wait(1.2f);
+  EXPECT_TRUE(Plays("Craft"));
+  Shoot("crafting");
+  Wait(1.5f);
+  EXPECT_EQ(Carries("wood"), 2);
+  ChooseFor("axe", "Equip");
+
+  Resume(PlaceOf("Tree") + kLeft * 3.5f);
+  const Ref<Destructible> tree = Named("Tree").Find<Destructible>();
+  const int whole = tree->hp;
+  TapThing("Tree", 1.0f);
+  WaitToPlay("Attack");
+  Wait(0.55f);
+  EXPECT_EQ(tree->hp, whole);
+  EXPECT_THAT(Inventory().GetEquippedWeaponMesh()->Owner().Position(), IsNear(PlaceOf("GripR"), 0.001f));
+  Shoot("chopping");
+  Wait(0.2f);
+  EXPECT_EQ(tree->hp, whole - 10);
+  EXPECT_EQ(UsesLeft(EquipSlot::Hand), 19.0f);
+  WaitUntil("the fall", [&] { return !tree || tree->IsDead(); });
+}
+
+TEST_F(Explorer, MakesArrowsOnlyAtTheWorkbenchAndBuildsAFireToWarmAt) {
+  Pack("wood", 4);
+  EXPECT_FALSE(Player().Crafting()->CanCraft(ItemNamed("arrow")));
+  Resume(PlaceOf("Workbench") + kBack * 1.6f);
+  OpenRecipe("Tools", "arrow");
+  TapText("Craft");
+  EXPECT_EQ(Carries("arrow"), 3);
+
+  Resume({1.0f, 0.0f, -9.5f});
+  OpenRecipe("Camp", "campfire");
+  TapText("Craft");
+  Wait(kRefresh);
+  const Ref<Buildable> ghost = Player().Crafting()->GetCurrentBuildable();
+  ASSERT_TRUE(ghost);
+  const Vec3 spot(3.5f, 0.0f, -7.5f);
+  Press(PointAt(spot));
+  MoveTo(PointAt(PlaceOf("Tree")), 0.6f);
+  Wait(0.6f);
+  EXPECT_FALSE(ghost->CheckIfCanBuild());
+  Shoot("ghost_blocked");
+  MoveTo(PointAt(spot), 0.3f);
+  Lift();
+
+  WaitToPlay("Craft");
+  EXPECT_THAT(Here(), IsNear(spot, 2.0f));
+  Wait(1.8f);
+  EXPECT_EQ(Carries("wood"), 3);
+  Wait(0.5f);
+  EXPECT_EQ(Carries("wood"), 0);
+  EXPECT_TRUE(Plays("Build"));
+  Shoot("built");
+
+  const float before = Value(AttributeType::Heat);
+  Wait(6.0f);
+  EXPECT_NEAR(Value(AttributeType::Heat) - before, 1.0f, 0.05f);
+}
+
+TEST_F(Explorer, FreezesByTheCrystal) {
+  Resume(PlaceOf("FrostCrystal") + kBack * 2.5f);
+  Player().Attributes()->SetAttribute(AttributeType::Heat, 10.5f);
+  EXPECT_FALSE(Shows("Cold"));
+  Wait(5.0f);
+  EXPECT_TRUE(Shows("Cold"));
+  EXPECT_EQ(Health(), 100.0f);
+  Shoot("cold");
+  Wait(43.0f);
+  EXPECT_NEAR(Health(), 98.0f, 0.1f);
+}
+
+TEST_F(Explorer, KeepsWhatIsInABagWhereverTheBagGoes) {
+  PutOn("bag");
+  FillWithStones();
+  TapThing("Wood");
+  WaitUntil("the wood", [&] { return Inventory().BagData()->CountItem("wood") == 5; });
+  Give("big_bag");
+  Wait(1.5f);
+  ChooseFor("big_bag", "Equip", BagPanel::Get());
+  EXPECT_EQ(Inventory().GetBestEquippedBag()->item_id, "bag");
+  Shoot("bag");
+
+  ChooseFor("stone", "Drop");
+  Resume({0.0f, 0.0f, -8.0f});
+  ChooseFor("bag", "Drop", EquipPanel::Get());
+  EXPECT_EQ(Carries("wood"), 0);
+  TapKey(Key::Space);
+  Wait(1.5f);
+  ChooseFor("bag", "Equip");
+  EXPECT_EQ(Carries("wood"), 5);
+  EXPECT_EQ(Carries("big_bag"), 1);
+}
+
+TEST_F(Explorer, EatsDrinksAndSleeps) {
+  Player().Attributes()->SetAttribute(AttributeType::Hunger, 50.0f);
+  Player().Attributes()->SetAttribute(AttributeType::Health, 50.0f);
+  Pack("berry");
+  Pack("juice");
+  ChooseFor("berry", "Eat");
+  EXPECT_NEAR(Value(AttributeType::Hunger), 60.0f, 0.3f);
+  ChooseFor("juice", "Drink");
+  EXPECT_EQ(Carries("bottle"), 1);
+  EXPECT_GT(Player().GetMoveSpeed(), 5.0f);
+
+  Resume(PlaceOf("Bed") + Vec3(0.5f, 0.0f, -3.5f));
+  TapThing("Bed", 0.6f);
+  Choose("Sleep");
+  const float hour = PlayerData::Get()->day_time;
+  const float health = Health();
+  Wait(18.75f / 4.0f);
+  EXPECT_NEAR(PlayerData::Get()->day_time - hour, 0.25f, 0.01f);
+  EXPECT_NEAR(Health() - health, 5.0f, 0.1f);
+  Shoot("sleeping");
+  HoldKey(Key::S, 0.2f);
+  EXPECT_FALSE(Player().IsSleeping());
+}
+
+TEST_F(Explorer, JumpsClimbsAndRides) {
+  TapKey(Key::LeftControl);
+  Wait(0.5f);
+  EXPECT_NEAR(Here().y, 2.9f, 0.3f);
+  EXPECT_TRUE(Plays("Leap"));
+  Shoot("jumping");
+  Wait(1.2f);
+  EXPECT_NEAR(Here().y, 0.0f, 0.02f);
+  EXPECT_TRUE(Plays("Idle"));
+
+  Resume(PlaceOf("Ladder") + kBack * 3.0f);
+  TapThing("Ladder", 1.0f);
+  WaitToPlay("Hang");
+  HoldKey(Key::W, 0.75f);
+  EXPECT_NEAR(Here().y, 1.5f, 0.1f);
+  Shoot("climbing");
+  // By touch alone, a tap on the ledge does the rest.
+  TapWorld(PlaceOf("Ladder") + Vec3(-1.5f, 3.0f, 2.0f));
+  WaitUntil("the top", [&] { return !Player().IsClimbing(); });
+  Wait(0.5f);
+  EXPECT_NEAR(Here().y, 3.0f, 0.05f);
+
+  Resume(PlaceOf("Horse") + kBack * 3.0f);
+  TapThing("Horse", 1.0f);
+  Choose("Ride");
+  Wait(0.5f);
+  EXPECT_TRUE(Plays("Ride"));
+  EXPECT_NEAR(SpeedWith({Key::D}), 5.0f, 0.3f);
+  Shoot("riding");
+  TapKey(Key::Space);
+  Wait(1.0f);
+  EXPECT_NEAR(Here().y, 0.0f, 0.05f);
+  WaitToPlay("Idle");
+}
+
+TEST_F(Explorer, FishesFromTheBankAndGoesForASwim) {
+  PutOn("rod");
+  for (const bool waits : {false, true}) {
+    Resume(PlaceOf("FishingSpot") + Vec3(-2.4f, 0.0f, -0.8f));
+    TapThing("FishingSpot");
+    Choose("Fish");
+    Wait(1.5f);
+    EXPECT_TRUE(Plays("Fish"));
+    if (waits) Shoot("fishing");
+    if (!waits) HoldKey(Key::S, 0.2f);
+    Wait(2.2f);
+    EXPECT_EQ(Carries("fish"), waits);
+  }
+
+  Wait(1.0f);
+  KeyDown(Key::D);
+  WaitToPlay("Swim");
+  Wait(0.4f);
+  EXPECT_NEAR(SpeedWith({}), 2.0f, 0.1f);
+  Shoot("swimming");
+  WaitUntil("the far bank", [&] { return !Player().IsSwimming(); });
+}
+
+TEST_F(Explorer, FreezesInAPauseAndComesBackAsSaved) {
+  PutOn("hat");
+  PutOn("vest");
+  PutOn("sword");
+  ChooseFor("map", "Drop");
+  KeyDown(Key::S);
+  Wait(0.5f);
+  TapKey(Key::Escape);
+  Wait(kRefresh);
+  const Vec3 place = Here();
+  const Vec3 hand = PlaceOf("GripR");
+  const float hunger = Value(AttributeType::Hunger);
+  Wait(kRefresh);
+  EXPECT_EQ(PlaceOf("GripR"), hand);
+  KeyUp(Key::S);
+  TapText("Save");
+
+  Relaunch();
+  Start("WorldCamp");
+  Wait(1.0f);
+  EXPECT_THAT(Here(), IsNear(place, 0.05f));
+  EXPECT_NEAR(Value(AttributeType::Hunger), hunger, 0.1f);
+  EXPECT_EQ(Carries("map"), 0);
+  EXPECT_EQ(Scenes::FindAll<EquipItem>().size(), 3u);
+  Do(WheelEvent{2.0f});
+  Wait(1.0f);
+  Shoot("dressed");
+}
+
+TEST_F(Explorer, FacesTheWolfAndFalls) {
+  PutOn("helmet");
+  PutOn("bow");
+  Pack("arrow", 2);
+  TapKey(Key::LeftShift);
+  Wait(0.55f);
+  EXPECT_TRUE(Plays("Shoot"));
+  Shoot("drawing_the_bow");
+  Wait(0.25f);
+  EXPECT_EQ(Carries("arrow"), 1);
+  EXPECT_NE(Scenes::Find<Projectile>(), nullptr);
+  Wait(0.5f);
+
+  Resume(PlaceOf("Wolf") + kRight * 3.5f);
+  WaitToPlay("Hurt");
+  EXPECT_EQ(Health(), 93.0f);
+  EXPECT_EQ(UsesLeft(EquipSlot::Head), 19.0f);
+  Wait(0.15f);
+  Shoot("bitten");
+
+  Player().Attributes()->SetAttribute(AttributeType::Health, 7.0f);
+  WaitToPlay("Dead");
+  const Vec3 fell_at = Here();
+  HoldKey(Key::W, 1.6f);
+  EXPECT_THAT(Here(), IsNear(fell_at, 0.05f));
+  EXPECT_TRUE(Plays("Dead"));
+  EXPECT_FALSE(Sees("Game over"));
+  Shoot("fallen");
+  WaitToSee("Game over", 1.0f);
+}
+
+// Every unit of every item is, at each moment, in an inventory or on the ground.
+TEST_F(Explorer, NoShufflingOfItemsMakesOrLosesOne) {
+  for (Item* lying : Item::GetAll()) lying->DestroyItem();
+  InventoryData* chest = InventoryData::Get(InventoryType::Storage, "camp_chest");
+  for (const char* id : {"bag", "big_bag", "axe", "bow", "hat", "helmet", "vest"}) Give(id);
+  for (const char* id : {"wood", "stone", "berry"}) Give(id, 7);
+  RunFrames();
+
+  // Bags count only when they can be reached, so one that is shut inside itself is lost with all it holds.
+  std::map<std::string, int> census;
+  const std::function<void(const std::string&, int, const std::string&)> note = [&](auto& id, int units,
+                                                                                    auto& uid) {
+    census[id] += units;
+    if (ItemNamed(id)->bag_size == 0) return;
+    for (const auto& [slot, stack] : InventoryData::Get(InventoryType::Bag, uid)->items) {
+      note(stack->item_id, stack->quantity, stack->uid);
+    }
+  };
+  const auto count = [&] {
+    for (const InventoryData* inventory : {&Main(), Player().EquipData(), chest}) {
+      for (const auto& [slot, stack] : inventory->items) note(stack->item_id, stack->quantity, stack->uid);
+    }
+    for (const auto& [uid, record] : PlayerData::Get()->dropped_items)
+      note(record.item_id, record.quantity, uid);
+    return std::exchange(census, {});
+  };
+  const auto at_first = count();
+
+  RandomGenerator dice(7);
+  const EquipSlot places[] = {EquipSlot::Hand, EquipSlot::Head, EquipSlot::Body, EquipSlot::Backpack};
+  for (int step = 0; step < 3000; ++step) {
+    std::vector<InventoryData*> open{&Main(), chest, Inventory().BagData()};
+    std::erase(open, nullptr);
+    InventoryData* from = dice.Pick(open);
+    InventoryData* to = dice.Pick(open);
+    const int slot = dice.Int(0, 8), other = dice.Int(0, 8);
+    const EquipSlot place = dice.Pick(places);
+    const std::function<void()> moves[] = {
+        [&] { Inventory().SwapItems(from, slot, to, other); },
+        [&] { Inventory().CombineItems(from, slot, to, other); },
+        [&] { Inventory().EquipItem(from, slot); },
+        [&] { Inventory().UnequipItem(place); },
+        [&] { Inventory().UnequipItemTo(to, place, other); },
+        [&] { Inventory().DropItem(from, slot); },
+        [&] { Inventory().DropItem(Player().EquipData(), static_cast<int>(place)); },
+        [&] { Inventory().AutoTakeItem(Item::GetNearest(Here(), kInfinity)); },
+        [&] { Inventory().AutoTakeItem(Item::GetNearest(Here(), kInfinity)); },
+        [&] {
+          InventoryPanel::Get()->RefreshPanel();
+          ItemSlot& cell = *InventoryPanel::Get()->GetSlotByIndex(slot);
+          if (ActionSplit split; split.CanDoAction(Player(), cell)) split.DoAction(Player(), cell);
+        },
+    };
+    dice.Pick(moves)();
+    ASSERT_EQ(count(), at_first) << "step " << step;
+    if (step % 50 == 0) RunFrames();
+  }
+}
+
+}  // namespace
+}  // namespace pipkin::Thornmere
