@@ -5,11 +5,8 @@
 #include "platform/input/input.h"
 #include "platform/math/random.h"
 #include "platform/scene/clock.h"
-#include "support/play_through.h"
 #include "world/core/item_actions.h"
-#include "world/core/unique_id.h"
 #include "world/objects/buildable.h"
-#include "world/objects/construction.h"
 #include "world/objects/destructible.h"
 #include "world/objects/equip_item.h"
 #include "world/objects/item.h"
@@ -18,9 +15,8 @@
 #include "world/player/the_audio.h"
 #include "world/player/the_camera.h"
 #include "world/support/player_at_hand.h"
-#include "world/ui/action_selector.h"
+#include "world/support/world_play.h"
 #include "world/ui/container_panels.h"
-#include "world/ui/craft_panel.h"
 #include "world/ui/item_slot.h"
 
 namespace pipkin::Thornmere {
@@ -28,28 +24,20 @@ namespace {
 
 constexpr float kRefresh = 0.4f;  // Long enough for any panel to have caught up.
 
-class Explorer : public testing::Test, public PlayThrough {
+class Explorer : public testing::Test, public WorldPlay {
  protected:
-  Explorer() {
-    Start("WorldCamp");
-    Wait(1.5f);
-  }
+  Explorer() { NewGame(); }
 
-  // These two stand in for a saved game that got so far.
-  void Resume(const Vec3& place) {
+  // Skips the walk between one thing and the next.
+  void SkipTo(const Vec3& place) {
     Player().StopMove();
     Player().Owner().SetPosition(place);
     TheCamera::Get()->MoveToTarget(place);
     Wait(0.7f);
   }
-  void Pack(const std::string& id, int quantity = 1) {
-    Main().AddItem(id, quantity, ItemNamed(id)->durability, UniqueID::GenerateUniqueID());
-    Wait(kRefresh);
-  }
 
   void Shoot(const std::string& name) { Screenshot("explorer/" + name); }
   Vec3 PlaceOf(std::string_view name) const { return Named(name).Position(); }
-  void TapThing(std::string_view name, float height = 0.15f) { TapWorld(PlaceOf(name) + kUp * height); }
   void WaitToArrive() {
     WaitUntil("the walk's end", [&] { return !Player().IsAutoMove(); });
   }
@@ -70,57 +58,28 @@ class Explorer : public testing::Test, public PlayThrough {
     return speed;
   }
 
-  static SceneObject& CellOf(const UISlotPanel& panel, const std::string& id) {
-    for (ItemSlot* cell : panel.Owner().FindAllInChildren<ItemSlot>()) {
-      if (cell->GetCraftable() && cell->GetCraftable()->id == id) return cell->Owner();
-    }
-    throw std::runtime_error("no cell shows " + id);
-  }
-  void ChooseFor(const std::string& id, std::string_view action, const UISlotPanel* panel = nullptr) {
-    Hold(PointOn(CellOf(panel ? *panel : *InventoryPanel::Get(), id)), 0.6f);
-    Choose(action);
-  }
-  void Choose(std::string_view action) {
-    const auto offers = [&](ActionSelectorButton* button) {
-      return button->GetAction() && button->GetAction()->title == action;
-    };
-    std::vector<ActionSelectorButton*> buttons;
-    WaitUntil(action,
-              [&] { return std::ranges::any_of(buttons = Scenes::FindAll<ActionSelectorButton>(), offers); });
-    Wait(kRefresh);
-    Tap((*std::ranges::find_if(buttons, offers))->Owner());
-    Wait(kRefresh);
-  }
   void PutOn(const std::string& id) {
-    Pack(id);
-    ChooseFor(id, "Equip");
-  }
-  void OpenRecipe(std::string_view category, const std::string& id) {
-    if (!CraftPanel::Get()->IsVisible()) Tap("CraftButton");
-    Wait(kRefresh);
-    TapText(category);
-    Wait(kRefresh);
-    Tap(CellOf(*CraftSubPanel::Get(), id));
-    Wait(kRefresh);
+    Give(id);
+    UseItem(id, "Equip");
   }
 };
 
 TEST_F(Explorer, SetsOutAndLooksAround) {
   EXPECT_EQ(Health(), 100.0f);
-  EXPECT_NEAR(Value(AttributeType::Heat), 25.0f, 0.5f);
+  EXPECT_NEAR(Attribute(AttributeType::Heat), 25.0f, 0.5f);
   EXPECT_EQ(Main().size, 15);
-  EXPECT_EQ(Carries("note") + Carries("map"), 2);
+  EXPECT_EQ(Carried("note") + Carried("map"), 2);
   EXPECT_EQ(TheAudio::Get()->GetMusicChannel("music")->volume, 0.4f);
   Shoot("first_morning");
 
-  Resume({2.0f, 0.0f, -9.0f});
+  SkipTo({2.0f, 0.0f, -9.0f});
   EXPECT_NEAR(SpeedWith({Key::W}), 4.0f, 0.1f);
   EXPECT_TRUE(Plays("Walk"));
   EXPECT_NEAR(SpeedWith({Key::S, Key::D}), 4.0f, 0.1f);
-  Resume(PlaceOf("Totem") + Vec3(-2.0f, 0.0f, 1.5f));
+  SkipTo(PlaceOf("Totem") + Vec3(-2.0f, 0.0f, 1.5f));
   EXPECT_NEAR(SpeedWith({Key::D}), 6.0f, 0.1f);
 
-  Resume({0.0f, 0.0f, -7.0f});
+  SkipTo({0.0f, 0.0f, -7.0f});
   const Vec2 thumb = ScreenPoint({0.3f, 0.4f});
   Press(thumb);
   MoveTo(thumb + Vec2(0.08f * static_cast<float>(Screen::Size().y), 0.0f), 0.1f);
@@ -141,58 +100,57 @@ TEST_F(Explorer, SetsOutAndLooksAround) {
 }
 
 TEST_F(Explorer, WalksUpTheRampButNotTheScreeAndFindsTheWayRoundAWall) {
-  Resume({22.0f, 0.0f, 13.0f});
+  SkipTo({22.0f, 0.0f, 13.0f});
   HoldKey(Key::W, 2.5f);
   EXPECT_NEAR(Here().y, 3.0f, 0.1f);
 
-  Resume({11.0f, 0.0f, 16.5f});
+  SkipTo({11.0f, 0.0f, 16.5f});
   HoldKey(Key::W, 2.0f);
   EXPECT_LT(Here().y, 1.0f);
 
   const Vec3 behind = PlaceOf("Wall") + kForward * 2.5f;
-  Resume(PlaceOf("Wall") + kBack * 1.5f);
+  SkipTo(PlaceOf("Wall") + kBack * 1.5f);
   TapWorld(behind);
   WaitToArrive();
   EXPECT_THAT(Here(), IsNear(behind, 0.35f));
 }
 
 TEST_F(Explorer, GathersWoodMakesAnAxeAndFellsATree) {
-  TapThing("Wood");
+  TapThing(Named("Wood"));
   WaitToPlay("Take");
   Wait(0.3f);
-  EXPECT_EQ(Carries("wood"), 0);
+  EXPECT_EQ(Carried("wood"), 0);
   Wait(0.25f);
-  EXPECT_EQ(Carries("wood"), 5);
+  EXPECT_EQ(Carried("wood"), 5);
   Shoot("taking");
 
   Wait(1.0f);
   const Vec3 spot(0.5f, 0.0f, -3.0f);
-  Tap(CellOf(*InventoryPanel::Get(), "wood"));
+  TapItem("wood");
   TapWorld(spot);
-  WaitUntil("the drop", [&] { return OnTheGround("wood") == 5; });
+  WaitUntil("the drop", [&] { return OnGround("wood") == 5; });
   EXPECT_THAT(Here(), IsNear(spot, 0.4f));
   Wait(0.5f);
   TapKey(Key::Space);
-  WaitUntil("the wood", [&] { return Carries("wood") == 5; });
+  WaitUntil("the wood", [&] { return Carried("wood") == 5; });
 
-  OpenRecipe("Tools", "axe");
-  TapText("Craft");
+  Craft("axe");
   HoldKey(Key::S, 0.3f);
   Wait(2.5f);
-  EXPECT_EQ(Carries("wood"), 5);
-  OpenRecipe("Tools", "axe");
-  TapText("Craft");
+  EXPECT_EQ(Carried("wood"), 5);
+  Craft("axe");
   Wait(1.2f);
   EXPECT_TRUE(Plays("Craft"));
   Shoot("crafting");
   Wait(1.5f);
-  EXPECT_EQ(Carries("wood"), 2);
-  ChooseFor("axe", "Equip");
+  EXPECT_EQ(Carried("wood"), 2);
+  Tap("CraftButton");
+  UseItem("axe", "Equip");
 
-  Resume(PlaceOf("Tree") + kLeft * 3.5f);
+  SkipTo(PlaceOf("Tree") + kLeft * 3.5f);
   const Ref<Destructible> tree = Named("Tree").Find<Destructible>();
   const int whole = tree->hp;
-  TapThing("Tree", 1.0f);
+  TapThing(Named("Tree"));
   WaitToPlay("Attack");
   Wait(0.55f);
   EXPECT_EQ(tree->hp, whole);
@@ -205,16 +163,14 @@ TEST_F(Explorer, GathersWoodMakesAnAxeAndFellsATree) {
 }
 
 TEST_F(Explorer, MakesArrowsOnlyAtTheWorkbenchAndBuildsAFireToWarmAt) {
-  Pack("wood", 4);
+  Give("wood", 4);
   EXPECT_FALSE(Player().Crafting()->CanCraft(ItemNamed("arrow")));
-  Resume(PlaceOf("Workbench") + kBack * 1.6f);
-  OpenRecipe("Tools", "arrow");
-  TapText("Craft");
-  EXPECT_EQ(Carries("arrow"), 3);
+  SkipTo(PlaceOf("Workbench") + kBack * 1.6f);
+  Craft("arrow");
+  EXPECT_EQ(Carried("arrow"), 3);
 
-  Resume({1.0f, 0.0f, -9.5f});
-  OpenRecipe("Camp", "campfire");
-  TapText("Craft");
+  SkipTo({1.0f, 0.0f, -9.5f});
+  Craft("campfire");
   Wait(kRefresh);
   const Ref<Buildable> ghost = Player().Crafting()->GetCurrentBuildable();
   ASSERT_TRUE(ghost);
@@ -230,19 +186,19 @@ TEST_F(Explorer, MakesArrowsOnlyAtTheWorkbenchAndBuildsAFireToWarmAt) {
   WaitToPlay("Craft");
   EXPECT_THAT(Here(), IsNear(spot, 2.0f));
   Wait(1.8f);
-  EXPECT_EQ(Carries("wood"), 3);
+  EXPECT_EQ(Carried("wood"), 3);
   Wait(0.5f);
-  EXPECT_EQ(Carries("wood"), 0);
+  EXPECT_EQ(Carried("wood"), 0);
   EXPECT_TRUE(Plays("Build"));
   Shoot("built");
 
-  const float before = Value(AttributeType::Heat);
+  const float before = Attribute(AttributeType::Heat);
   Wait(6.0f);
-  EXPECT_NEAR(Value(AttributeType::Heat) - before, 1.0f, 0.05f);
+  EXPECT_NEAR(Attribute(AttributeType::Heat) - before, 1.0f, 0.05f);
 }
 
 TEST_F(Explorer, FreezesByTheCrystal) {
-  Resume(PlaceOf("FrostCrystal") + kBack * 2.5f);
+  SkipTo(PlaceOf("FrostCrystal") + kBack * 2.5f);
   Player().Attributes()->SetAttribute(AttributeType::Heat, 10.5f);
   EXPECT_FALSE(Shows("Cold"));
   Wait(5.0f);
@@ -256,38 +212,38 @@ TEST_F(Explorer, FreezesByTheCrystal) {
 TEST_F(Explorer, KeepsWhatIsInABagWhereverTheBagGoes) {
   PutOn("bag");
   FillWithStones();
-  TapThing("Wood");
+  TapThing(Named("Wood"));
   WaitUntil("the wood", [&] { return Inventory().BagData()->CountItem("wood") == 5; });
   Give("big_bag");
   Wait(1.5f);
-  ChooseFor("big_bag", "Equip", BagPanel::Get());
+  UseItem("big_bag", "Equip");
   EXPECT_EQ(Inventory().GetBestEquippedBag()->item_id, "bag");
   Shoot("bag");
 
-  ChooseFor("stone", "Drop");
-  Resume({0.0f, 0.0f, -8.0f});
-  ChooseFor("bag", "Drop", EquipPanel::Get());
-  EXPECT_EQ(Carries("wood"), 0);
+  UseItem("stone", "Drop");
+  SkipTo({0.0f, 0.0f, -8.0f});
+  UseItem("bag", "Drop");
+  EXPECT_EQ(Carried("wood"), 0);
   TapKey(Key::Space);
   Wait(1.5f);
-  ChooseFor("bag", "Equip");
-  EXPECT_EQ(Carries("wood"), 5);
-  EXPECT_EQ(Carries("big_bag"), 1);
+  UseItem("bag", "Equip");
+  EXPECT_EQ(Carried("wood"), 5);
+  EXPECT_EQ(Carried("big_bag"), 1);
 }
 
 TEST_F(Explorer, EatsDrinksAndSleeps) {
   Player().Attributes()->SetAttribute(AttributeType::Hunger, 50.0f);
   Player().Attributes()->SetAttribute(AttributeType::Health, 50.0f);
-  Pack("berry");
-  Pack("juice");
-  ChooseFor("berry", "Eat");
-  EXPECT_NEAR(Value(AttributeType::Hunger), 60.0f, 0.3f);
-  ChooseFor("juice", "Drink");
-  EXPECT_EQ(Carries("bottle"), 1);
+  Give("berry");
+  Give("juice");
+  UseItem("berry", "Eat");
+  EXPECT_NEAR(Attribute(AttributeType::Hunger), 60.0f, 0.3f);
+  UseItem("juice", "Drink");
+  EXPECT_EQ(Carried("bottle"), 1);
   EXPECT_GT(Player().GetMoveSpeed(), 5.0f);
 
-  Resume(PlaceOf("Bed") + Vec3(0.5f, 0.0f, -3.5f));
-  TapThing("Bed", 0.6f);
+  SkipTo(PlaceOf("Bed") + Vec3(0.5f, 0.0f, -3.5f));
+  TapThing(Named("Bed"));
   Choose("Sleep");
   const float hour = PlayerData::Get()->day_time;
   const float health = Health();
@@ -309,8 +265,8 @@ TEST_F(Explorer, JumpsClimbsAndRides) {
   EXPECT_NEAR(Here().y, 0.0f, 0.02f);
   EXPECT_TRUE(Plays("Idle"));
 
-  Resume(PlaceOf("Ladder") + kBack * 3.0f);
-  TapThing("Ladder", 1.0f);
+  SkipTo(PlaceOf("Ladder") + kBack * 3.0f);
+  TapThing(Named("Ladder"));
   WaitToPlay("Hang");
   HoldKey(Key::W, 0.75f);
   EXPECT_NEAR(Here().y, 1.5f, 0.1f);
@@ -321,8 +277,8 @@ TEST_F(Explorer, JumpsClimbsAndRides) {
   Wait(0.5f);
   EXPECT_NEAR(Here().y, 3.0f, 0.05f);
 
-  Resume(PlaceOf("Horse") + kBack * 3.0f);
-  TapThing("Horse", 1.0f);
+  SkipTo(PlaceOf("Horse") + kBack * 3.0f);
+  TapThing(Named("Horse"));
   Choose("Ride");
   Wait(0.5f);
   EXPECT_TRUE(Plays("Ride"));
@@ -337,15 +293,15 @@ TEST_F(Explorer, JumpsClimbsAndRides) {
 TEST_F(Explorer, FishesFromTheBankAndGoesForASwim) {
   PutOn("rod");
   for (const bool waits : {false, true}) {
-    Resume(PlaceOf("FishingSpot") + Vec3(-2.4f, 0.0f, -0.8f));
-    TapThing("FishingSpot");
+    SkipTo(PlaceOf("FishingSpot") + Vec3(-2.4f, 0.0f, -0.8f));
+    TapThing(Named("FishingSpot"));
     Choose("Fish");
     Wait(1.5f);
     EXPECT_TRUE(Plays("Fish"));
     if (waits) Shoot("fishing");
     if (!waits) HoldKey(Key::S, 0.2f);
-    Wait(2.2f);
-    EXPECT_EQ(Carries("fish"), waits);
+    Wait(2.5f);
+    EXPECT_EQ(Carried("fish"), waits);
   }
 
   Wait(1.0f);
@@ -361,25 +317,25 @@ TEST_F(Explorer, FreezesInAPauseAndComesBackAsSaved) {
   PutOn("hat");
   PutOn("vest");
   PutOn("sword");
-  ChooseFor("map", "Drop");
+  UseItem("map", "Drop");
   KeyDown(Key::S);
   Wait(0.5f);
   TapKey(Key::Escape);
   Wait(kRefresh);
   const Vec3 place = Here();
   const Vec3 hand = PlaceOf("GripR");
-  const float hunger = Value(AttributeType::Hunger);
+  const float hunger = Attribute(AttributeType::Hunger);
   Wait(kRefresh);
   EXPECT_EQ(PlaceOf("GripR"), hand);
   KeyUp(Key::S);
   TapText("Save");
 
   Relaunch();
-  Start("WorldCamp");
+  Start(kCamp);
   Wait(1.0f);
   EXPECT_THAT(Here(), IsNear(place, 0.05f));
-  EXPECT_NEAR(Value(AttributeType::Hunger), hunger, 0.1f);
-  EXPECT_EQ(Carries("map"), 0);
+  EXPECT_NEAR(Attribute(AttributeType::Hunger), hunger, 0.1f);
+  EXPECT_EQ(Carried("map"), 0);
   EXPECT_EQ(Scenes::FindAll<EquipItem>().size(), 3u);
   Do(WheelEvent{2.0f});
   Wait(1.0f);
@@ -389,17 +345,17 @@ TEST_F(Explorer, FreezesInAPauseAndComesBackAsSaved) {
 TEST_F(Explorer, FacesTheWolfAndFalls) {
   PutOn("helmet");
   PutOn("bow");
-  Pack("arrow", 2);
+  Give("arrow", 2);
   TapKey(Key::LeftShift);
   Wait(0.55f);
   EXPECT_TRUE(Plays("Shoot"));
   Shoot("drawing_the_bow");
   Wait(0.25f);
-  EXPECT_EQ(Carries("arrow"), 1);
+  EXPECT_EQ(Carried("arrow"), 1);
   EXPECT_NE(Scenes::Find<Projectile>(), nullptr);
   Wait(0.5f);
 
-  Resume(PlaceOf("Wolf") + kRight * 3.5f);
+  SkipTo(PlaceOf("Wolf") + kRight * 3.5f);
   WaitToPlay("Hurt");
   EXPECT_EQ(Health(), 93.0f);
   EXPECT_EQ(UsesLeft(EquipSlot::Head), 19.0f);
