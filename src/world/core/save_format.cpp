@@ -218,7 +218,9 @@ class Decoder {
   void Get(bool& field, const Value& value) { field = Bits(value, TypeOf<bool>()) != 0; }
   void Get(int& field, const Value& value) { field = static_cast<int>(Bits(value, TypeOf<int>())); }
   void Get(DateTime& field, const Value& value) { field.bits = Bits(value, TypeOf<DateTime>()); }
-  void Get(std::string& field, const Value& value) { field = NodeOf(value, Node::Is::String, "a text").text; }
+  void Get(std::string& field, const Value& value) {
+    field = graph_.TextOf(NodeOf(value, Node::Is::String, "a text"));
+  }
 
   // A position or a time that is not a number would never become one again.
   void Get(float& field, const Value& value) {
@@ -273,7 +275,7 @@ class Decoder {
   const Node& NodeOf(const Value& value, Node::Is is, std::string_view what) {
     if (value.is != Value::Is::Node || graph_.nodes[value.bits].is != is) Expected(what);
     const Node& node = graph_.nodes[value.bits];
-    const size_t cost = 1 + node.value_count + node.text.size();
+    const size_t cost = size_t{1} + node.count;
     if (cost > allowance_) throw Unreadable("the game is far larger than its file");
     allowance_ -= cost;
     return node;

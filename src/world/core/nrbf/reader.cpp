@@ -11,6 +11,8 @@ namespace {
 
 // A saved game nests three deep, or eight when a writer puts every object in place.
 constexpr int kDeepestNesting = 32;
+constexpr size_t kUsualValueBytes = 6;
+constexpr size_t kUsualNodeBytes = 16;
 
 class Cursor {
  public:
@@ -104,7 +106,13 @@ const Type* TypeOfMember(const Type* type, std::string_view name, size_t likely_
 class Parser {
  public:
   Parser(std::string_view stream, const Type& root_type) : in_(stream), most_values_(stream.size()) {
+    if (stream.size() > std::numeric_limits<uint32_t>::max()) in_.Fail("the file is too large");
     Learn(root_type);
+    graph_.stream = stream;
+    // Growing would take longer than reading.
+    graph_.values.reserve(stream.size() / kUsualValueBytes);
+    graph_.nodes.reserve(stream.size() / kUsualNodeBytes);
+    places_.reserve(graph_.nodes.capacity());
   }
 
   Graph Parse() && {
@@ -156,7 +164,7 @@ class Parser {
     using enum Record;
     switch (record) {
       case BinaryObjectString:
-        return {.is = Node::Is::String, .text = in_.Text()};
+        return ReadString();
       case ClassWithId:
         return ReadObject(EarlierDescription(), expected);
       case SystemClassWithMembers:
@@ -172,6 +180,12 @@ class Parser {
       default:
         in_.Fail("unexpected record");
     }
+  }
+
+  Node ReadString() {
+    const std::string_view text = in_.Text();
+    return {Node::Is::String, static_cast<uint32_t>(text.data() - graph_.stream.data()),
+            static_cast<uint32_t>(text.size())};
   }
 
   const Description& EarlierDescription() {
@@ -262,7 +276,7 @@ class Parser {
         graph_.values[first + i++] = value;
       }
     }
-    return {.is = is, .first_value = first, .value_count = count};
+    return {is, static_cast<uint32_t>(first), static_cast<uint32_t>(count)};
   }
 
   Value ReadValue(Record record, const Type* expected) {

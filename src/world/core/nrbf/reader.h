@@ -31,19 +31,19 @@ struct Node {
   enum class Is : uint8_t { Object, Array, String };
 
   Is is;
+  // Its stretch of Graph::values or, for a string, of the stream.
+  uint32_t first = 0;
+  uint32_t count = 0;
   const Layout* layout = nullptr;  // Of an object.
-  std::string_view text;           // Of a string.
-  size_t first_value = 0;
-  size_t value_count = 0;
 };
 
 // All that a stream holds, with every reference resolved. Its texts point into the stream.
 struct Graph {
-  std::span<const Value> ValuesOf(const Node& node) const {
-    return {values.data() + node.first_value, node.value_count};
-  }
+  std::string_view TextOf(const Node& node) const { return stream.substr(node.first, node.count); }
+  std::span<const Value> ValuesOf(const Node& node) const { return {values.data() + node.first, node.count}; }
 
   Value root;
+  std::string_view stream;
   std::vector<Node> nodes;
   std::vector<Value> values;
   std::deque<Layout> layouts;
