@@ -10,8 +10,8 @@ namespace pipkin::Thornmere::WorldGen {
 class IslandPainter : public Component {
  public:
   // How far beyond the walls the coast runs, at the least and at the most.
-  float narrowest_beach = 2.0f;
-  float widest_beach = 8.0f;
+  float narrowest_beach = 0.3f;
+  float widest_beach = 2.6f;
   float meander = 3.0f;   // How far a biome's colour strays over its border.
   float dapple = 0.045f;  // The share by which patches of ground are lighter or darker.
   SERIALISED(narrowest_beach, widest_beach, meander, dapple);

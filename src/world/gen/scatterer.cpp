@@ -26,6 +26,9 @@ void DestroyChildren(SceneObject& parent, const SceneObject* spared) {
 void Scatterer::GenerateBiomeObjects() {
   if (!Ground() || !data) return;
   ClearBiomeObjects();
+  for (const WorldGenObject* fixture : keep_clear) {
+    if (fixture) spawned_items.push_back({fixture->Owner().Position(), fixture->size});
+  }
   for (int index = 0; index < std::ssize(data->spawns); ++index) {
     if (data->spawns[index]) SpawnBiomeGroup(*data->spawns[index], index);
   }

@@ -15,7 +15,9 @@ class Scatterer : public Component {
   Ref<BiomeData> data;
   int seed = 0;
   int iterations = 1000;  // Attempts for each group.
-  SERIALISED(data, seed, iterations);
+  // Hand-placed objects that never move, such as an exit. Nothing is scattered within their `size`.
+  std::vector<Ref<WorldGenObject>> keep_clear;
+  SERIALISED(data, seed, iterations, keep_clear);
 
   void GenerateBiomeObjects();
   void ClearBiomeObjects();

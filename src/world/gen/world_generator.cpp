@@ -127,6 +127,7 @@ void WorldGenerator::GenerateAllBiomesObjects() {
   ClearAllBiomes();
   for (BiomeZone* zone : zones) {
     zone->iterations = iterations;
+    zone->keep_clear = keep_clear;
     zone->GenerateBiomeObjects();
   }
 }

@@ -28,11 +28,13 @@ class WorldGenerator : public Component {
   float map_size = 200.0f;  // From the middle to each side.
   float nb_zones = 100.0f;
   std::vector<Ref<BiomeData>> biomes;
-  int iterations = 1000;  // Attempts for each group of objects in each zone.
+  int iterations = 1000;                        // Attempts for each group of objects in each zone.
+  std::vector<Ref<WorldGenObject>> keep_clear;  // See Scatterer.
   Ref<Material> walls_mat;
   Ref<SAction> water_action;
   Ref<GroupData> water_group;
-  SERIALISED(mode, seed, map_size, nb_zones, biomes, iterations, walls_mat, water_action, water_group);
+  SERIALISED(mode, seed, map_size, nb_zones, biomes, iterations, keep_clear, walls_mat, water_action,
+             water_group);
 
   Ref<SceneObject> world;
   std::vector<Ref<BiomeZone>> zones;

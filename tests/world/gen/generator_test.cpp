@@ -43,7 +43,8 @@ class Generator : public testing::Test {
   void EnterGrove(int seed = 5) {
     world.Enter(fmt::format(R"(
       - {{position: [10, 0.5, 0], BoxCollider: {{size: [8, 1, 100]}}}}
-      - BiomeGenerator: {{mode: Runtime, data: world/Biomes/forest, zone: Zone, seed: {}}}
+      - {{name: Well, position: [-8, 0, 0], WorldGenObject: {{size: 5}}}}
+      - BiomeGenerator: {{mode: Runtime, data: world/Biomes/forest, zone: Zone, seed: {}, keep_clear: [Well]}}
         children: [{{name: Zone, BoxCollider: {{size: [40, 4, 20], trigger: true}}}}])",
                             seed));
   }
@@ -145,6 +146,7 @@ TEST_F(Generator, AGroveGrowsOnOpenFloorInsideItsBox) {
       const float margin = std::min(20 - std::abs(at.x), 10 - std::abs(at.z));
       EXPECT_TRUE(object->tag == "tree" ? margin >= 3 : margin >= 0.5f && margin < 1.5f);
       EXPECT_GE(std::abs(at.x - 10), 4);
+      EXPECT_GE(Distance(at, {-8, 0, 0}), 5);
     }
   }
   const auto layout = Layout();
