@@ -11,7 +11,7 @@
 #include "app/talking/repeat_state_machine.h"
 #include "app/talking/ui_mixer.h"
 #include "platform/device/screen.h"
-#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/scene/clock.h"
@@ -41,6 +41,18 @@ void HideBanners() {
 void PrepareToLeave() {
   HideBanners();
   *PlayerPrefsKey::BeforeScene = Scenes::ActiveName();
+}
+
+// The talking camera stands in front of the animal, where a walk may have left a hedge or a tree.
+void FaceOpenGround(SceneObject& animal, float reach) {
+  constexpr int kHeadings = 8;
+  constexpr float kSightHeight = 0.6f;
+  constexpr float kSightRadius = 0.25f;
+  for (int tried = 0; tried < kHeadings; ++tried) {
+    const Ray sight{animal.Position() + kUp * kSightHeight, animal.Forward()};
+    if (!Physics::CastSphere(sight, kSightRadius, reach, {.triggers = Triggers::Ignore})) return;
+    animal.Turn(TurnAbout(kUp, 360.0f / kHeadings));
+  }
 }
 
 template <class T>
@@ -113,6 +125,7 @@ void UIMainScene::DelayTalkingState() {
   SetColliderState(true);
   Show(TalkingPanel);
   if (CameraSet1 && PlayerMove) {
+    FaceOpenGround(PlayerMove->Owner(), CameraSet1->follow_offset.z);
     CameraSet1->follow = PlayerMove->Owner().Child("FollowTarget");
     CameraSet1->look_at = &PlayerMove->Owner();
   }

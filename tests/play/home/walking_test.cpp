@@ -5,6 +5,7 @@
 #include "app/shell/fade_in.h"
 #include "app/shell/player_prefs_key.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/services/sharing.h"
 
@@ -119,6 +120,8 @@ TEST_F(Walking, ItRunsBacksTurnsAndJumps) {
   play.Wait(1.5f);
   EXPECT_GT(Animal().Position().z, -6.0f) << "the fence holds";
   EXPECT_NEAR(Animal().Position().y, 0.0f, 0.02f) << "and it does not hang there";
+  Switch("Talk");
+  EXPECT_GT(Camera::Main()->Owner().Position().z, -6.0f) << "nor come between it and the talking camera";
 }
 
 TEST_F(Walking, AFriendOffersItsGameOnceInTenSeconds) {
