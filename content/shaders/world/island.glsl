@@ -1,6 +1,7 @@
 // The level ground of the generated island and the water in and around it, from IslandPainter's picture.
 #include "common/light.glsl"
 #include "common/mesh.glsl"
+#include "common/ripples.glsl"
 
 #ifdef VERTEX
 out vec3 world;
@@ -26,12 +27,6 @@ out vec4 pixel;
 // Heights, as the picture's alpha has them.
 const float kWaterline = 0.52;
 const float kGrassline = 0.83;
-
-// Like a sine of period 1, but cheaper.
-vec2 Wave(vec2 phase) {
-  vec2 slope = abs(fract(phase) * 2.0 - 1.0);
-  return slope * slope * (6.0 - 4.0 * slope) - 1.0;
-}
 
 vec3 Land(vec3 turf, float height) {
   vec2 drift = Wave(world.zx * vec2(0.071, 0.093) + world.xz * 0.031);
