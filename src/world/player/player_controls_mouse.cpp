@@ -75,6 +75,7 @@ bool PlayerControlsMouse::LookUnderPointer() {
   if (IsMouseOverUI() || !TheCamera::GetCamera()) return false;
   const Ray ray = GetMouseCameraRay();
 
+  looked_at = Input::PointerPosition();
   raycast_list.clear();
   if (!ObjectsAreOutOfReach()) {
     for (const RayHit& hit : Physics::CastRayThrough(ray, kObjectReach, {.layers = selectable_layer})) {
@@ -89,6 +90,10 @@ bool PlayerControlsMouse::LookUnderPointer() {
     floor_pos = ray.At(*to_sea_level);
   }
   return true;
+}
+
+bool PlayerControlsMouse::HasMovedOn() const {
+  return Distance(Input::PointerPosition(), looked_at) > kLongClickSlack;
 }
 
 bool PlayerControlsMouse::IsInRaycast(const Selectable* select) const {

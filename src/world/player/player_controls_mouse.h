@@ -42,6 +42,8 @@ class PlayerControlsMouse : public Component {
   Selectable* GetNearestRaycastList(const Vec3& pos) const;
   // Brings those up to date now. False, having cast no ray, when the pointer is over the interface.
   bool LookUnderPointer();
+  // The pointer has gone elsewhere since, so what it found there is no longer under it.
+  bool HasMovedOn() const;
 
   // It has been used at some time, within the last second, or within `offset` seconds.
   bool HasMouse() const { return has_mouse; }
@@ -89,6 +91,7 @@ class PlayerControlsMouse : public Component {
 
   static inline Ref<PlayerControlsMouse> _instance;
 
+  Vec2 looked_at;  // In pixels.
   Vec3 floor_pos;
   std::vector<Ref<Selectable>> raycast_list;
 

@@ -4,10 +4,28 @@
 #include "world/core/craft_data.h"
 #include "world/objects/selectable.h"
 #include "world/player/player_controls_mouse.h"
+#include "world/ui/action_selector.h"
+#include "world/ui/mixing_panel.h"
 #include "world/ui/parts.h"
 #include "world/ui/the_ui.h"
 
 namespace pipkin::Thornmere {
+namespace {
+
+// An object counts as hovered until the next tap on the world, wherever the pointer goes meanwhile.
+bool PointerRestsOn(const Selectable* object) {
+  const PlayerControlsMouse* mouse = PlayerControlsMouse::Get();
+  return object && object->IsHovered() && mouse && !mouse->IsMovingMouse() && !mouse->HasMovedOn();
+}
+
+// The tap that asks for a tooltip may also open one of these, and the tooltip would cover it.
+bool ObjectHasOpenedPanel() {
+  const auto is_open = [](const UIPanel* panel) { return panel && panel->IsVisible(); };
+  return StoragePanel::IsAnyVisible() || is_open(MixingPanel::Get()) ||
+         std::ranges::any_of(ActionSelector::GetAll(), is_open);
+}
+
+}  // namespace
 
 void TooltipUI::OnCreate() {
   UIPanel::OnCreate();
@@ -37,11 +55,10 @@ void TooltipUI::Set(Selectable* object, const std::string& heading, const std::s
 }
 
 void TooltipUI::FollowPointer() {
-  const PlayerControlsMouse* mouse = PlayerControlsMouse::Get();
   if (target && rect && TheUI::Get()) {
     rect->at = TheUI::Get()->ScreenPointToCanvasPos(Input::PointerPosition());
   }
-  if (!target || !target->IsHovered() || !mouse || mouse->IsMovingMouse()) Hide();
+  if (!PointerRestsOn(target) || ObjectHasOpenedPanel()) Hide();
 }
 
 void TooltipUI::Hide(bool instant) {
