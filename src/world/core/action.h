@@ -2,6 +2,10 @@
 
 #include "platform/assets/assets.h"
 
+namespace pipkin {
+class Texture;
+}
+
 namespace pipkin::Thornmere {
 
 class GroupData;
@@ -14,7 +18,8 @@ class Selectable;
 class SAction : public Asset {
  public:
   std::string title;
-  SERIALISED(title);
+  Ref<Texture> icon;  // On its button.
+  SERIALISED(title, icon);
 
   // On a world object.
   virtual bool CanDoAction(PlayerCharacter&, Selectable&) { return true; }

@@ -26,6 +26,7 @@ void ActionSelectorButton::OnFrame() {
 void ActionSelectorButton::SetButton(SAction* offered) {
   action = offered;
   Parts::Write(title, offered->title);
+  Parts::Picture(icon, offered->icon);
   Owner().SetActive(true);
 }
 

@@ -16,8 +16,9 @@ class Selectable;
 class ActionSelectorButton : public UISlot {
  public:
   Ref<UiText> title;
+  Ref<UiImage> icon;
   Ref<UiImage> highlight;  // Under the gamepad's cursor.
-  SERIALISED_AFTER(UISlot, title, highlight);
+  SERIALISED_AFTER(UISlot, title, icon, highlight);
 
   // Switches the button on.
   void SetButton(SAction* offered);

@@ -54,6 +54,28 @@ TEST_F(ItemMoves, ASelectionEndsWithASecondTapOrWithItsStack) {
   EXPECT_EQ(PlayerUI::Get()->GetSelectedSlotIndex(), -1);
 }
 
+TEST_F(ItemMoves, ASecondPlayersDisplayHasItsOwnInventoryButSharesTheSelection) {
+  Begin(R"(
+- name: Friend
+  position: [0, 0, 4]
+  Body: {gravity: false}
+  CapsuleCollider: {}
+  PlayerCharacter: {player_id: 1}
+  PlayerCharacterAttribute: {attributes: [{type: Health}]}
+  PlayerCharacterCombat: {}
+  PlayerCharacterCraft: {}
+  PlayerCharacterInventory: {}
+- {Canvas: {}, children: [{template: world/ui/display, PlayerUI: {player_id: 1}}]})");
+  InventoryPanel& theirs = *InventoryPanel::Get(1);
+  Player().GetInventoryData()->AddItemAt("wood", 2, 1, 0.0f, "");
+  Settle();
+  InventoryPanel::Get(0)->PressSlot(2);
+  EXPECT_EQ(PlayerUI::Get(1)->GetSelectedSlot(), nullptr);
+  EXPECT_EQ(PlayerUI::Get(1)->GetSelectedSlotIndex(), 2);
+  theirs.PressSlot(0);
+  EXPECT_EQ(Contents(PlayerData::GetPlayerUID(1)), "0:wood");
+}
+
 TEST_F(ItemMoves, EquipmentGoesToItsOwnPlaceAndABagBringsItsCells) {
   Begin();
   Put("Inventory", 0, "bag");
