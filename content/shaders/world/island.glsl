@@ -26,29 +26,29 @@ out vec4 pixel;
 
 // Heights, as the picture's alpha has them.
 const float kWaterline = 0.52;
-const float kGrassline = 0.83;
+const float kGrassline = 0.9;
 
 vec3 Land(vec3 turf, float height) {
   vec2 drift = Wave(world.zx * vec2(0.071, 0.093) + world.xz * 0.031);
   vec2 tufts = Wave(world.xz * vec2(0.23, 0.29) + drift * 0.55);
   float patches = tufts.x + tufts.y + drift.x * 0.6;
   turf *= 1.0 + 0.09 * smoothstep(0.7, 0.85, patches) - 0.07 * smoothstep(0.9, 1.05, -patches);
-  vec3 sand = _SandColor.rgb * mix(0.8, 1.0, smoothstep(kWaterline + 0.04, kWaterline + 0.09, height));
-  return mix(sand, turf, smoothstep(kGrassline - 0.008, kGrassline + 0.008, height + patches * 0.018));
+  vec3 sand = _SandColor.rgb * mix(0.8, 1.0, smoothstep(kWaterline + 0.08, kWaterline + 0.16, height));
+  return mix(sand, turf, smoothstep(kGrassline - 0.012, kGrassline + 0.012, height + patches * 0.012));
 }
 
 vec3 Water(float height, float below_surf) {
   vec2 swell = Wave(world.zx * vec2(0.13, 0.17) + world.xz * 0.05 + frame.time * vec2(0.09, -0.07));
   vec2 ripple = Wave(world.xz * vec2(0.35, 0.8) + swell * 0.45 + frame.time * vec2(-0.13, 0.19));
   float crest = smoothstep(1.5, 1.85, ripple.x * 0.6 + ripple.y + swell.x * 0.4) * 0.45;
-  float foam = 1.0 - smoothstep(0.03, 0.042, below_surf + swell.y * 0.012);
+  float foam = 1.0 - smoothstep(0.05, 0.07, below_surf + swell.y * 0.025);
   vec3 water = mix(_DeepColor.rgb, _ShallowColor.rgb, height / kWaterline) * (1.0 + 0.04 * swell.y);
   return mix(water, _FoamColor.rgb, max(crest, foam));
 }
 
 void main() {
   vec4 map = texture(_IslandMap, world.xz / _IslandSpan + 0.5);
-  float surf = kWaterline + 0.02 * Wave(vec2(frame.time * 0.2 + (world.x + world.z) * 0.04)).x;
+  float surf = kWaterline + 0.035 * Wave(vec2(frame.time * 0.2 + (world.x + world.z) * 0.04)).x;
   vec3 albedo = mix(Water(map.a, surf - map.a), Land(ToLinear(map.rgb), map.a),
                     smoothstep(surf - 0.005, surf + 0.005, map.a));
   const vec3 kUp = vec3(0.0, 1.0, 0.0);

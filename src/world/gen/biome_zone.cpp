@@ -48,6 +48,8 @@ void BiomeZone::GenerateWater() {
   SceneObject& surface = AddSlab(*floor, {"water-drink", kWaterLayer, kSurfaceReach, -kSurfaceReach, false});
   surface.Add<Selectable>([](Selectable& water) {
     water.type = SelectableType::InteractSurface;
+    // Its shore can be at the player's feet while its middle is out of range.
+    water.dont_optimize = true;
     if (const WorldGenerator* generator = WorldGenerator::Get()) {
       water.actions = {generator->water_action};
       water.groups = {generator->water_group};

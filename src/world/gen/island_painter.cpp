@@ -8,12 +8,13 @@
 namespace pipkin::Thornmere::WorldGen {
 namespace {
 
-constexpr int kSide = 256;         // Pixels.
-constexpr float kOpenSea = 10.0f;  // Around the coast, so that the picture ends in deep water.
-constexpr float kBlurReach =
-    1.8f;  // Of one pass. It rounds the corners of lakes and gives shores their slope.
+constexpr int kSide = 256;          // Pixels.
+constexpr float kOpenSea = 10.0f;   // Around the coast, so that the picture ends in deep water.
+constexpr float kBlurReach = 1.8f;  // Of one pass. It blends the biomes and gives shores their slope.
 constexpr int kBlurPasses = 3;
-constexpr float kShoreRipple = 0.7f;  // Kept small: swimming begins at the zone's true border.
+// Swimming begins at a zone's true border, so the painted shore must stay near it, in corners too.
+constexpr float kShoreRipple = 0.4f;
+constexpr float kShoreCrispness = 0.4f;
 
 // Smooth, irregular waves from -1 to 1, about `length` apart.
 float Wobble(Vec2 at, float length) {
@@ -49,10 +50,19 @@ std::vector<Vec4> BlurAndTurn(const std::vector<Vec4>& pixels, int reach) {
   return turned;
 }
 
-Image Blurred(std::vector<Vec4> pixels, int reach) {
+std::vector<Vec4> Blurred(std::vector<Vec4> pixels, int reach) {
   for (int pass = 0; pass < 2 * kBlurPasses; ++pass) pixels = BlurAndTurn(pixels, reach);
+  return pixels;
+}
+
+Image Softened(const std::vector<Vec4>& pixels, int reach) {
+  const std::vector<Vec4> soft = Blurred(pixels, reach);
+  const std::vector<Vec4> crisp = Blurred(pixels, 1);
   Image image{Int2(kSide)};
-  for (const Vec4& pixel : pixels) image.pixels.push_back(Pixel::From(Color::From(pixel)));
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    image.pixels.push_back(
+        Pixel::From(Color::From(soft[i]).WithAlpha(Lerp(soft[i].a, crisp[i].a, kShoreCrispness))));
+  }
   return image;
 }
 
@@ -83,7 +93,7 @@ void IslandPainter::Paint() {
     pixels.push_back(color.WithAlpha(wet ? 0.0f : 1.0f).Vector());
   }
 
-  Image picture = Blurred(std::move(pixels), CeilToInt(kBlurReach * kSide / span));
+  Image picture = Softened(pixels, CeilToInt(kBlurReach * kSide / span));
   Rendering::Globals().textures["_IslandMap"] =
       Assets::Keep(std::make_unique<Texture>(std::move(picture)), generator.world);
   Rendering::Globals().numbers["_IslandSpan"] = span;
