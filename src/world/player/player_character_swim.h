@@ -1,5 +1,6 @@
 #pragma once
 
+#include "world/core/world_layers.h"
 #include "world/player/player_character.h"
 
 namespace pipkin {
@@ -12,13 +13,10 @@ namespace pipkin::Thornmere {
 // sinks, behind walls that stop everyone else.
 class PlayerCharacterSwim : public PlayerCompanion {
  public:
-  static constexpr int kUsualWaterLayer = 4;
-  static constexpr int kUsualWallLayer = 14;
-
   float swim_speed = 1.0f;
-  LayerMask water_layer = LayerMask::Only(kUsualWaterLayer);
+  LayerMask water_layer = LayerMask::Only(kWaterLayer);
   // The character's whole layer passes through these, so it should have one to itself.
-  LayerMask water_obstacle_layer = LayerMask::Only(kUsualWallLayer);
+  LayerMask water_obstacle_layer = LayerMask::Only(kWaterWallLayer);
   Ref<SceneObject> swim_mesh_offset;  // The part that sinks.
   float swim_offset_y = -1.0f;
   Ref<SceneObject> swim_start_fx;

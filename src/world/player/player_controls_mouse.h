@@ -4,6 +4,7 @@
 #include "platform/scene/event.h"
 #include "platform/scene/layers.h"
 #include "platform/scene/scene_object.h"
+#include "world/core/world_layers.h"
 
 namespace pipkin::Thornmere {
 
@@ -14,12 +15,11 @@ class Selectable;
 class PlayerControlsMouse : public Component {
  public:
   static constexpr HookOrder kHookOrder{.frame = -5};
-  static constexpr int kUsualFloorLayer = 9;
 
   static PlayerControlsMouse* Get() { return _instance; }
 
   LayerMask selectable_layer = LayerMask::All();
-  LayerMask floor_layer = LayerMask::Only(kUsualFloorLayer);
+  LayerMask floor_layer = LayerMask::Only(kFloorLayer);
   // In screen heights: the drag that pushes the joystick all the way, and the one that brings it up.
   float mobile_joystick_sensitivity = 0.08f;
   float mobile_joystick_threshold = 0.02f;
