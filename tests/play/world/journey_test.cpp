@@ -145,6 +145,12 @@ TEST_F(Journey, ItemsAreSplitBurntCookedMeltedAndRead) {
   play.Wait(5);
   play.Screenshot("journey/furnace");
   play.WaitUntil("three ingots drop", [&] { return play.OnGround("ingot") == 3; });
+
+  const Vec3 wall = play.Named("Wall").Position();
+  play.WalkTo(wall + kBack * 1.5f);
+  play.TapWorld(wall + kForward * 3.5f);
+  play.WaitUntil("the player has gone round the wall",
+                 [&] { return Distance(play.Where(), wall + kForward * 3.5f) < 1; });
 }
 
 TEST_F(Journey, SleepHurriesTheDayAlong) {
