@@ -53,12 +53,15 @@ uniform bool hasCamera;
 
 vec3 toWorld(vec3 point) { return (localToWorldMatrix * vec4(point, 1.0)).xyz; }
 
+// Half of a vertex changes only when it is groomed.
 void paintCard(int at, int first) {
   vec4 colour = strand4(at + kOverride);
   vec2 corner = strand2(at + kAtlasCorner);
   vec2 onSkin = strand2(at + kRootUv);
   float wind = strand1(at + kWind);
-  for (int i = 0; i < cardMeshVerticesCount; ++i) {
+  int last = cardMeshVerticesCount - 1;
+  if (isPainted(first + last, colour, corner + card[last].uvs.xy, onSkin, wind)) return;
+  for (int i = 0; i <= last; ++i) {
     vec4 uvs = card[i].uvs;
     paintVertex(first + i, colour, corner + uvs.xy, uvs.zw, onSkin, wind);
   }

@@ -28,10 +28,13 @@ void main() {
   vec3 side = card.w > 0.0 ? sideToCamera(parent, chord, card.xyz) : card.xyz;
   vec3 drift = driftAt(parent, skin.w);
 
-  for (int row = 0; row < strandPointsCount; ++row) {
+  vec2 ribbon = rests[first].row.xy;
+  moveNode(first, parent, parent, false, int(ribbon.y));
+  placeRow(int(ribbon.y), parent, chord, side, ribbon.x, skin.xyz);
+  for (int row = 1; row < strandPointsCount; ++row) {
     int node = first + row;
     vec4 place = rests[node].place;
-    vec2 ribbon = rests[node].row.xy;
+    ribbon = rests[node].row.xy;
     vec3 restSegment = place.xyz - restParent;
     bool free = row > numberOfFixedNodesInStrand && place.w > 0.0 && chord != vec3(0.0);
     vec3 point = parent + restSegment;
@@ -45,7 +48,7 @@ void main() {
 #endif
     if (free) point = collide(node, parent, point);
     moveNode(node, from, point, free, int(ribbon.y));
-    placeRow(int(ribbon.y), point, row == 0 ? chord : point - parent, side, ribbon.x, skin.xyz);
+    placeRow(int(ribbon.y), point, point - parent, side, ribbon.x, skin.xyz);
     parent = point;
     restParent = place.xyz;
   }

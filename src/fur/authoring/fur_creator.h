@@ -105,6 +105,14 @@ class FurCreator : public Component {
   void createMesh() { furMeshCreator.emplace(); }
   void cancelMeshCreation() { furMeshCreator.reset(); }
 
+  // Where an editor with its own history and files would step in. In the game they do nothing: call the
+  // routines above.
+  void deleteLayer(int) {}
+  void removeClumpModifier(int) {}
+  void permanentlyDeleteMaskedStrands(std::function<void()>) {}
+  void updateSerializedFurProperties() {}
+  void registerUndo() {}
+
  private:
   // The strands, or one modifier's guides, with their grooms.
   struct GroomedBuffers {
@@ -150,6 +158,9 @@ namespace FurCreatorExtensions {
 void clearWindSelection(FurCreator& creator);
 // Gives the fur asset another id without its renderer starting afresh.
 void createNewId(FurRenderer& renderer);
+// Saving is an editor's work. In the game they do nothing, and a groom lasts for the run.
+inline void saveFurContainer(FurRenderer&, const std::string& /*path*/) {}
+inline void finalizeGroomAndSaveFur(FurCreator&) {}
 
 }  // namespace FurCreatorExtensions
 }  // namespace pipkin::TuftwickGroomingTool

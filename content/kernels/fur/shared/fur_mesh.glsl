@@ -34,6 +34,12 @@ void placeRow(int vertex, vec3 centre, vec3 along, vec3 side, float halfWidth, v
   placeVertex(vertex + 1, centre + side * halfWidth, normal, side);
 }
 
+bool isPainted(int vertex, vec4 colour, vec2 inAtlas, vec2 onSkin, float wind) {
+  int at = vertexWords(vertex);
+  return LOAD4(furWords, at + 10) == colour && LOAD2(furWords, at + 14) == inAtlas &&
+         LOAD2(furWords, at + 18) == onSkin && furWords[at + 20] == wind;
+}
+
 // `onCard` is 0 to 1 across and along the card. The last set of coordinates carries the wind's share.
 void paintVertex(int vertex, vec4 colour, vec2 inAtlas, vec2 onCard, vec2 onSkin, float wind) {
   int at = vertexWords(vertex);

@@ -66,13 +66,16 @@ vec3 driftAt(vec3 root, float windShare) {
 // Where a node would go by its speed, the drift and its stiffness, as a direction from its parent.
 vec3 swing(int node, int row, vec3 parent, vec3 restSegment, vec3 drift) {
   vec3 now = nodes[node].now.xyz;
-  vec3 segment = now + (now - nodes[node].before.xyz) * _Decay + drift - parent;
-  float size = length(restSegment);
   vec3 rest = unit(restSegment, vec3(0.0));
+  vec3 way = unit(now + (now - nodes[node].before.xyz) * _Decay + drift - parent, rest);
   float stiffness = mix(shapeConstraintRoot, shapeConstraintTip, float(row) / float(strandPointsCount - 1));
   float pull = 1.0 - exp(-max(stiffness, 0.0) * deltaTime * stepSize);
-  for (int i = 0; i < solverIterations; ++i) segment = unit(mix(segment, restSegment, pull), rest) * size;
-  return unit(segment, rest);
+  for (int i = 0; i < solverIterations; ++i) {
+    way = mix(way, rest, pull);
+    // It is nearly of length 1 still, and this restores that without a square root.
+    way *= 1.5 - 0.5 * dot(way, way);
+  }
+  return unit(way, rest);
 }
 
 // Keeps a node's distance from its parent where it can, but staying outside comes first.

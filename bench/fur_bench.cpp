@@ -1,0 +1,105 @@
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+#include "fur/classes.h"
+#include "fur/data/fur_container.h"
+#include "fur/data/shader_id.h"
+#include "fur/placement/points_on_mesh_job.h"
+#include "fur/render/fur_renderer.h"
+#include "platform/compute/compute_program.h"
+#include "platform/render/mesh.h"
+#include "platform/render/rendering.h"
+#include "support/test_app.h"
+
+namespace pipkin::TuftwickGroomingTool {
+namespace {
+
+constexpr float kFinestSpacing = 0.0007f;
+
+std::vector<HairStrand> PlaceOnBall() {
+  PointsOnMeshJob job({SourceSurface(*Assets::Load<Mesh>("sphere")), kFinestSpacing});
+  job.start();
+  while (!job.isCompleted()) std::this_thread::yield();
+  return job.createdHairStrands;
+}
+
+// A ball of upright, swaying strands with the usual cards and motion.
+FurRenderer& GrowFur(TestApp& app, int count) {
+  RegisterFurClasses();
+  Rendering::SetDrawing(false);
+  app.LoadScene(R"(
+children:
+  - {tag: MainCamera, position: [0, 0, -3], Camera: {}}
+  - name: Ball
+    MeshRenderer: {mesh: sphere}
+    FurRenderer:
+      furContainer: {layerStrandsList: [{}]}
+      furRendererSettings: {verletSimulationSettings: {collideWithSourceMesh: false}}
+)");
+  std::vector<HairStrand> strands = PlaceOnBall();
+  strands.resize(count, strands.front());
+  for (HairStrand& strand : strands) strand.rootAndOrientationMatrix = Mat4();
+  FurRenderer& fur = *app.Named("Ball").Find<FurRenderer>();
+  fur.furContainer->layerStrandsList[0].layerHairStrands = strands;
+  fur.recreateAll();
+  app.RunFrames(12);
+  return fur;
+}
+
+void WaitForKernels(const FurRenderer& fur) {
+  float word;
+  fur.renderersController.hairMeshBuffer->ReadBytes(&word, sizeof word);
+}
+
+void FurUpdate(benchmark::State& state) {
+  TestApp app;
+  FurRenderer& fur = GrowFur(app, state.range());
+  for (auto _ : state) {
+    fur.updateAndRenderFur();
+    WaitForKernels(fur);
+  }
+}
+BENCHMARK(FurUpdate)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+// The least that filling the same vertex buffer can cost.
+void FurBareKernel(benchmark::State& state) {
+  TestApp app;
+  const FurRenderer& fur = GrowFur(app, state.range());
+  Assets::Supply("kernels/fur/bare.glsl", R"(
+#kernel Fill 256
+writeonly buffer vertices { float words[]; };
+void main() {
+  int at = int(gl_GlobalInvocationID.x) * 22;
+  if (at >= words.length()) return;
+  for (int i = 0; i < 22; ++i) words[at + i] = float(i);
+}
+)");
+  const std::unique_ptr<ComputeProgram> bare = copyProgram("bare");
+  bare->Bind(0, "vertices", fur.renderersController.hairMeshBuffer);
+  bare->Dispatch(0, 1);
+  for (auto _ : state) {
+    bare->Dispatch(0, CSThread::toCsGroups(fur.getVerticesCount()));
+    WaitForKernels(fur);
+  }
+}
+BENCHMARK(FurBareKernel)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+
+void FurPlacement(benchmark::State& state) {
+  TestApp app;
+  for (auto _ : state) state.counters["strands"] = PlaceOnBall().size();
+}
+BENCHMARK(FurPlacement)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace pipkin::TuftwickGroomingTool
