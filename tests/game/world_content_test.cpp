@@ -49,14 +49,12 @@ void CheckItem(const ItemData& data) {
     EXPECT_EQ(data.inventory_max, 1) << "a merge would lose a bag's contents";
   }
   // A kit without a ground template is built when it is dropped.
-  if (data.item_template || !data.construction_data)
-    ExpectNamesItsDefinition<Item>(data.item_template, &data);
+  if (data.item_prefab || !data.construction_data) ExpectNamesItsDefinition<Item>(data.item_prefab, &data);
 }
 
 void CheckPlant(const Plant& plant, const Selectable& select) {
-  const bool grown = plant.growth_stage + 1 >= std::ssize(plant.data->growth_stage_templates);
-  EXPECT_EQ(plant.data->GetStageTemplate(plant.growth_stage)->Find<Plant>()->growth_stage,
-            plant.growth_stage);
+  const bool grown = plant.growth_stage + 1 >= std::ssize(plant.data->growth_stage_prefabs);
+  EXPECT_EQ(plant.data->GetStagePrefab(plant.growth_stage)->Find<Plant>()->growth_stage, plant.growth_stage);
   EXPECT_TRUE(select.always_run_scripts || (grown && !plant.fruit)) << "it would stop growing out of sight";
   for (const SAction* action : select.actions) {
     EXPECT_TRUE(grown || !dynamic_cast<const ActionCutPlant*>(action)) << "its loot would never end";
@@ -119,7 +117,7 @@ void CheckTemplate(const SceneObject& object) {
 void CheckSpawner(const Spawner& spawner) {
   for (CraftData* data : spawner.spawn_data) {
     const CharacterData* creature = data->GetCharacter();
-    const float roams = creature ? creature->character_template->Find<AnimalWild>()->wander_range : 0.0f;
+    const float roams = creature ? creature->character_prefab->Find<AnimalWild>()->wander_range : 0.0f;
     EXPECT_GE(spawner.spawn_max_radius, spawner.spawn_radius + roams) << data->id << " would multiply";
   }
 }
@@ -134,20 +132,19 @@ class WorldContent : public testing::Test {
 TEST_F(WorldContent, DefinitionsAndTemplatesKeepTheRules) {
   for (const ItemData* data : Assets::LoadAll<ItemData>("world")) CheckItem(*data);
   for (const ConstructionData* data : Assets::LoadAll<ConstructionData>("world")) {
-    ExpectNamesItsDefinition<Construction>(data->construction_template, data);
+    ExpectNamesItsDefinition<Construction>(data->construction_prefab, data);
   }
   for (const CharacterData* data : Assets::LoadAll<CharacterData>("world")) {
-    ExpectNamesItsDefinition<Character>(data->character_template, data);
+    ExpectNamesItsDefinition<Character>(data->character_prefab, data);
   }
   for (const PlantData* data : Assets::LoadAll<PlantData>("world")) {
-    ExpectNamesItsDefinition<Plant>(data->plant_template, data);
-    for (const SceneObject* stage : data->growth_stage_templates)
-      ExpectNamesItsDefinition<Plant>(stage, data);
-    EXPECT_EQ(data->plant_template->Find<Plant>()->growth_stage + 1,
-              std::max<int>(data->growth_stage_templates.size(), 1));
+    ExpectNamesItsDefinition<Plant>(data->plant_prefab, data);
+    for (const SceneObject* stage : data->growth_stage_prefabs) ExpectNamesItsDefinition<Plant>(stage, data);
+    EXPECT_EQ(data->plant_prefab->Find<Plant>()->growth_stage + 1,
+              std::max<int>(data->growth_stage_prefabs.size(), 1));
   }
   for (const SpawnData* data : Assets::LoadAll<SpawnData>("world")) {
-    ExpectNamesItsDefinition<Spawnable>(data->spawn_template, data);
+    ExpectNamesItsDefinition<Spawnable>(data->prefab, data);
     EXPECT_THAT(data->asset_name, testing::StartsWith("world/Constructions/"));
   }
 

@@ -61,16 +61,16 @@ class ItemData : public CraftData, public Durable {
   Ref<CharacterData> character_data;
   Ref<GroupData> projectile_group;  // A ranged weapon's ammunition.
 
-  Ref<SceneObject> item_template;        // On the ground.
-  Ref<SceneObject> equipped_template;    // On the character.
-  Ref<SceneObject> projectile_template;  // Of ammunition, in flight.
+  Ref<SceneObject> item_prefab;        // On the ground.
+  Ref<SceneObject> equipped_prefab;    // On the character.
+  Ref<SceneObject> projectile_prefab;  // Of ammunition, in flight.
 
   SERIALISED_AFTER(CraftData, type, inventory_max, durability_type, durability, equip_slot, equip_side, armor,
                    bag_size, equip_bonus, weapon_type, damage, range, attack_anim_speed, attack_cooldown,
                    strike_per_attack, strike_interval, eat_hp, eat_hunger, eat_thirst, eat_happiness,
                    eat_bonus, eat_bonus_duration, actions, buy_cost, sell_cost, container_data, plant_data,
-                   construction_data, character_data, projectile_group, item_template, equipped_template,
-                   projectile_template);
+                   construction_data, character_data, projectile_group, item_prefab, equipped_prefab,
+                   projectile_prefab);
 
   // An item whose id is missing or taken is logged and cannot be looked up.
   static void Load();
@@ -83,7 +83,7 @@ class ItemData : public CraftData, public Durable {
   // The first automatic one that can be done now, or null.
   AAction* FindAutoAction(PlayerCharacter& character, ItemSlot& slot) const;
 
-  bool CanBeDropped() const { return item_template; }
+  bool CanBeDropped() const { return item_prefab; }
   bool CanBeBuilt() const { return construction_data || character_data || plant_data; }
   bool IsWeapon() const { return type == ItemType::Equipment && weapon_type != WeaponType::None; }
   bool IsMeleeWeapon() const { return IsWeapon() && weapon_type == WeaponType::WeaponMelee; }

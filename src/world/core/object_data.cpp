@@ -21,9 +21,8 @@ void PlantData::Load() { plant_data->Load({kPlants}); }
 const std::vector<PlantData*>& PlantData::GetAll() { return plant_data->All(); }
 PlantData* PlantData::Get(const std::string& id) { return plant_data->Get(id); }
 
-SceneObject* PlantData::GetStageTemplate(int stage) const {
-  return stage >= 0 && stage < std::ssize(growth_stage_templates) ? growth_stage_templates[stage]
-                                                                  : plant_template;
+SceneObject* PlantData::GetStagePrefab(int stage) const {
+  return stage >= 0 && stage < std::ssize(growth_stage_prefabs) ? growth_stage_prefabs[stage] : plant_prefab;
 }
 
 void CharacterData::Load() { character_data->Load({kCharacters}); }

@@ -7,9 +7,9 @@ namespace pipkin::Thornmere {
 
 class ConstructionData : public CraftData, public Durable {
  public:
-  Ref<SceneObject> construction_template;
+  Ref<SceneObject> construction_prefab;
   Ref<ItemData> take_item_data;  // What taking it down gives; without one it stays.
-  SERIALISED_AFTER(CraftData, construction_template, take_item_data, durability_type, durability);
+  SERIALISED_AFTER(CraftData, construction_prefab, take_item_data, durability_type, durability);
 
   static void Load();
   static const std::vector<ConstructionData*>& GetAll();
@@ -18,23 +18,23 @@ class ConstructionData : public CraftData, public Durable {
 
 class PlantData : public CraftData {
  public:
-  Ref<SceneObject> plant_template;  // Fully grown.
-  std::vector<Ref<SceneObject>> growth_stage_templates;
-  SERIALISED_AFTER(CraftData, plant_template, growth_stage_templates);
+  Ref<SceneObject> plant_prefab;  // Fully grown.
+  std::vector<Ref<SceneObject>> growth_stage_prefabs;
+  SERIALISED_AFTER(CraftData, plant_prefab, growth_stage_prefabs);
 
   static void Load();
   static const std::vector<PlantData*>& GetAll();
   static PlantData* Get(const std::string& id);
 
   // The fully grown one for a stage that it does not have.
-  SceneObject* GetStageTemplate(int stage) const;
+  SceneObject* GetStagePrefab(int stage) const;
 };
 
 class CharacterData : public CraftData {
  public:
-  Ref<SceneObject> character_template;
+  Ref<SceneObject> character_prefab;
   Ref<ItemData> take_item_data;  // What picking it up gives.
-  SERIALISED_AFTER(CraftData, character_template, take_item_data);
+  SERIALISED_AFTER(CraftData, character_prefab, take_item_data);
 
   static void Load();
   static const std::vector<CharacterData*>& GetAll();
@@ -44,8 +44,8 @@ class CharacterData : public CraftData {
 // Something that appears by itself and cannot be crafted, such as a rock. Kept among the constructions.
 class SpawnData : public IdData {
  public:
-  Ref<SceneObject> spawn_template;
-  SERIALISED_AFTER(IdData, spawn_template);
+  Ref<SceneObject> prefab;
+  SERIALISED_AFTER(IdData, prefab);
 
   static void Load();
   static const std::vector<SpawnData*>& GetAll();

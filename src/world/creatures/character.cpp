@@ -17,17 +17,17 @@ constexpr float kProbeJitter = 0.02f;
 Character* Character::Spawn(const std::string& uid, SceneObject* parent) {
   const TrainedCharacterData* record = PlayerData::Get()->GetCharacter(uid);
   CharacterData* data = IsOfThisScene(record) ? CharacterData::Get(record->character_id) : nullptr;
-  return data ? Instantiate(*data, data->character_template, record->pos, record->rot, uid, parent) : nullptr;
+  return data ? Instantiate(*data, data->character_prefab, record->pos, record->rot, uid, parent) : nullptr;
 }
 
 Character* Character::CreateBuildMode(CharacterData* data, const Vec3& pos) {
-  return data ? Instantiate(*data, data->character_template, pos) : nullptr;
+  return data ? Instantiate(*data, data->character_prefab, pos) : nullptr;
 }
 
 Character* Character::Create(CharacterData* data, const Vec3& pos) { return Create(data, pos, FacingBack()); }
 
 Character* Character::Create(CharacterData* data, const Vec3& pos, const Quat& rot) {
-  Character* made = data ? Instantiate(*data, data->character_template, pos, rot) : nullptr;
+  Character* made = data ? Instantiate(*data, data->character_prefab, pos, rot) : nullptr;
   if (made) made->AddRecord();
   return made;
 }

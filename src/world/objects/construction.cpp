@@ -9,12 +9,12 @@ namespace pipkin::Thornmere {
 Construction* Construction::Spawn(const std::string& uid, SceneObject* parent) {
   const BuiltConstructionData* record = PlayerData::Get()->GetConstructed(uid);
   ConstructionData* data = IsOfThisScene(record) ? ConstructionData::Get(record->construction_id) : nullptr;
-  return data ? Instantiate(*data, data->construction_template, record->pos, record->rot, uid, parent)
+  return data ? Instantiate(*data, data->construction_prefab, record->pos, record->rot, uid, parent)
               : nullptr;
 }
 
 Construction* Construction::CreateBuildMode(ConstructionData* data, const Vec3& pos) {
-  return data ? Instantiate(*data, data->construction_template, pos) : nullptr;
+  return data ? Instantiate(*data, data->construction_prefab, pos) : nullptr;
 }
 
 Construction* Construction::Create(ConstructionData* data, const Vec3& pos) {
@@ -24,7 +24,7 @@ Construction* Construction::Create(ConstructionData* data, const Vec3& pos) {
 }
 
 Construction* Construction::Create(ConstructionData* data, const Vec3& pos, const Quat& rot) {
-  Construction* made = data ? Instantiate(*data, data->construction_template, pos, rot) : nullptr;
+  Construction* made = data ? Instantiate(*data, data->construction_prefab, pos, rot) : nullptr;
   if (made) made->FinishBuild();
   return made;
 }

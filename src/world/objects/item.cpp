@@ -23,9 +23,8 @@ constexpr float kLongestFall = 20.0f;
 Item* Item::Spawn(const std::string& uid, SceneObject* parent) {
   const DroppedItemData* record = PlayerData::Get()->GetDroppedItem(uid);
   ItemData* data = IsOfThisScene(record) ? ItemData::Get(record->item_id) : nullptr;
-  if (!data || !data->item_template) return nullptr;
-  Item* made =
-      Instantiate(*data, data->item_template, record->pos, data->item_template->Rotation(), uid, parent);
+  if (!data || !data->item_prefab) return nullptr;
+  Item* made = Instantiate(*data, data->item_prefab, record->pos, data->item_prefab->Rotation(), uid, parent);
   if (made) made->quantity = record->quantity;
   return made;
 }
@@ -35,7 +34,7 @@ Item* Item::Create(ItemData* data, const Vec3& pos, int quantity) {
 }
 
 Item* Item::Create(ItemData* data, const Vec3& pos, int quantity, float durability, const std::string& uid) {
-  Item* made = data ? Instantiate(*data, data->item_template, pos) : nullptr;
+  Item* made = data ? Instantiate(*data, data->item_prefab, pos) : nullptr;
   if (!made) return nullptr;
   PlayerData& game = *PlayerData::Get();
   // The two parts of a stack that was split share its id, and the second record would replace the first.

@@ -28,19 +28,19 @@ Plant* Plant::Spawn(const std::string& uid, SceneObject* parent) {
   PlantData* data = IsOfThisScene(record) ? PlantData::Get(record->plant_id) : nullptr;
   if (!data) return nullptr;
   Plant* made =
-      Instantiate(*data, data->GetStageTemplate(record->growth_stage), record->pos, record->rot, uid, parent);
+      Instantiate(*data, data->GetStagePrefab(record->growth_stage), record->pos, record->rot, uid, parent);
   if (made) made->growth_stage = record->growth_stage;
   return made;
 }
 
 Plant* Plant::CreateBuildMode(PlantData* data, const Vec3& pos, int stage) {
-  Plant* made = data ? Instantiate(*data, data->GetStageTemplate(stage), pos) : nullptr;
-  if (made && stage >= 0 && stage < std::ssize(data->growth_stage_templates)) made->growth_stage = stage;
+  Plant* made = data ? Instantiate(*data, data->GetStagePrefab(stage), pos) : nullptr;
+  if (made && stage >= 0 && stage < std::ssize(data->growth_stage_prefabs)) made->growth_stage = stage;
   return made;
 }
 
 Plant* Plant::Create(PlantData* data, const Vec3& pos, int stage) {
-  const SceneObject* original = data ? data->GetStageTemplate(stage) : nullptr;
+  const SceneObject* original = data ? data->GetStagePrefab(stage) : nullptr;
   return original ? Create(data, pos, original->Rotation(), stage) : nullptr;
 }
 
@@ -58,7 +58,7 @@ void Plant::OnCreate() {
   CraftableOf::OnCreate();
   if (selectable) selectable->onDestroy.Join(this, &Plant::OnDeath);
   if (buildable) buildable->onBuild.Join(this, &Plant::OnBuild);
-  if (data) nb_stages = std::max(static_cast<int>(data->growth_stage_templates.size()), 1);
+  if (data) nb_stages = std::max(static_cast<int>(data->growth_stage_prefabs.size()), 1);
 }
 
 void Plant::OnStart() {
@@ -101,7 +101,7 @@ void Plant::GrowPlant() {
 }
 
 void Plant::GrowPlant(int stage) {
-  if (!data || stage < 0 || stage >= nb_stages || !data->GetStageTemplate(stage)) return;
+  if (!data || stage < 0 || stage >= nb_stages || !data->GetStagePrefab(stage)) return;
   std::string uid = GetUID();
   if (SaveData()) {
     PlayerData::Get()->GrowPlant(uid, stage);

@@ -18,7 +18,7 @@ SceneObject* Instantiate(const SceneObject& original, const SpawnedData& record,
 SceneObject* Spawnable::Spawn(const std::string& uid, SceneObject* parent) {
   const SpawnedData* record = PlayerData::Get()->GetSpawnedObject(uid);
   const SpawnData* data = IsOfThisScene(record) ? SpawnData::Get(record->id) : nullptr;
-  return data && data->spawn_template ? Instantiate(*data->spawn_template, *record, parent) : nullptr;
+  return data && data->prefab ? Instantiate(*data->prefab, *record, parent) : nullptr;
 }
 
 SceneObject* Spawnable::Create(SpawnData* data, const Vec3& pos) {
@@ -26,10 +26,10 @@ SceneObject* Spawnable::Create(SpawnData* data, const Vec3& pos) {
 }
 
 SceneObject* Spawnable::Create(SpawnData* data, const Vec3& pos, const Quat& rot, float scale) {
-  if (!data || !data->spawn_template) return nullptr;
+  if (!data || !data->prefab) return nullptr;
   const SpawnedData* record =
       PlayerData::Get()->AddSpawnedObject(data->id, SceneNav::GetCurrentScene(), pos, rot, scale);
-  return Instantiate(*data->spawn_template, *record, nullptr);
+  return Instantiate(*data->prefab, *record, nullptr);
 }
 
 std::vector<Spawnable*> Spawnable::GetAllOf(const SpawnData* data) {

@@ -115,7 +115,7 @@ Projectile* PlayerCharacterCombat::Shoot(const Vec3& direction) {
   const ItemData* weapon = Weapon();
   const Stack stack = character->Inventory()->GetFirstItemInGroup(weapon->projectile_group);
   ItemData* ammunition = stack ? stack->GetItem() : nullptr;
-  const SceneObject* original = ammunition ? ammunition->projectile_template.Get() : nullptr;
+  const SceneObject* original = ammunition ? ammunition->projectile_prefab.Get() : nullptr;
   if (!original || !original->Find<Projectile>()) return nullptr;
 
   character->Inventory()->UseItem(ammunition);

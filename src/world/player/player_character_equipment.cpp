@@ -164,8 +164,8 @@ void PlayerCharacterInventory::OnFrame() {
 void PlayerCharacterInventory::EquipAddedItem(const std::string& item_id) {
   Ref<SceneObject>& object = equipped_items[item_id];
   ItemData* item = ItemData::Get(item_id);
-  if (!item || !item->equipped_template) return;
-  object = item->equipped_template->Copy(Owner().Position(), kNoRotation);
+  if (!item || !item->equipped_prefab) return;
+  object = item->equipped_prefab->Copy(Owner().Position(), kNoRotation);
 
   auto* model = object->Find<Thornmere::EquipItem>();
   if (!model) return;

@@ -32,7 +32,7 @@ class Actions : public testing::Test {
             Character: {data: world/Characters/hen}, Pet: {}})");
     world.Define("Groups", "{target: {}, tool: {}}");
     world.Define("Items", R"(
-      _item: {class: ItemData, item_template: test/item}
+      _item: {class: ItemData, item_prefab: test/item}
       raw: {extends: world/Items/_item, id: raw}
       gift: {extends: world/Items/_item, id: gift, groups: [world/Groups/target]}
       kit: {extends: world/Items/_item, id: kit, construction_data: world/Constructions/tent,
@@ -43,12 +43,12 @@ class Actions : public testing::Test {
       shovel: {extends: world/Items/_tool, id: shovel, durability_type: UsageCount, durability: 10}
       can: {extends: world/Items/_tool, id: can, container_data: world/Items/shovel})");
     world.Define("Constructions",
-                 "tent: {class: ConstructionData, id: tent, construction_template: test/tent, "
+                 "tent: {class: ConstructionData, id: tent, construction_prefab: test/tent, "
                  "take_item_data: world/Items/kit}");
     world.Define("Plants",
-                 "bush: {class: PlantData, id: bush, growth_stage_templates: [test/sprout, test/bush]}");
+                 "bush: {class: PlantData, id: bush, growth_stage_prefabs: [test/sprout, test/bush]}");
     world.Define("Characters",
-                 "hen: {class: CharacterData, id: hen, character_template: test/hen, take_item_data: "
+                 "hen: {class: CharacterData, id: hen, character_prefab: test/hen, take_item_data: "
                  "world/Items/crate}");
     world.Define("Actions", R"(
       _merge: {merge_target: world/Groups/target}

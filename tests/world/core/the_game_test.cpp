@@ -28,15 +28,15 @@ class Game : public testing::Test {
       rock: {template: test/solid, Spawnable: {}}
       dog: {template: test/solid, Body: {kinematic: true}, CapsuleCollider: {trigger: true}, Character: {}})");
     world.Define("Items", R"(
-      rot: {class: ItemData, id: rot, item_template: test/item}
-      fish: {class: ItemData, id: fish, item_template: test/item, durability_type: Spoilage, durability: 2,
+      rot: {class: ItemData, id: rot, item_prefab: test/item}
+      fish: {class: ItemData, id: fish, item_prefab: test/item, durability_type: Spoilage, durability: 2,
              container_data: world/Items/rot})");
     world.Define("Constructions", R"(
-      tent: {class: ConstructionData, id: tent, construction_template: test/tent, durability_type: UsageTime, durability: 2}
+      tent: {class: ConstructionData, id: tent, construction_prefab: test/tent, durability_type: UsageTime, durability: 2}
       trap: {extends: world/Constructions/tent, id: trap, durability_type: UsageCount}
-      rock: {class: SpawnData, id: rock, spawn_template: test/rock})");
-    world.Define("Plants", "bush: {class: PlantData, id: bush, plant_template: test/bush}");
-    world.Define("Characters", "dog: {class: CharacterData, id: dog, character_template: test/dog}");
+      rock: {class: SpawnData, id: rock, prefab: test/rock})");
+    world.Define("Plants", "bush: {class: PlantData, id: bush, plant_prefab: test/bush}");
+    world.Define("Characters", "dog: {class: CharacterData, id: dog, character_prefab: test/dog}");
     world.AddScene("Cave", "- {position: [20, 0, 0], ExitZone: {entry_index: 2, entry_offset: [-3, 0, 0]}}");
     world.Enter();
   }

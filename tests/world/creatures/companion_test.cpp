@@ -12,7 +12,7 @@ namespace {
 class PetTest : public StockedWorld {
  protected:
   PetTest() {
-    Define("Characters", "{dog: {class: CharacterData, id: dog, character_template: test/dog}}");
+    Define("Characters", "{dog: {class: CharacterData, id: dog, character_prefab: test/dog}}");
     AddTemplates(R"(
 dog:
   template: test/hen

@@ -67,7 +67,7 @@ TEST_F(RefillTest, WhatIsKilledOrTakenGrowsBackNearbyOnTheGround) {
 }
 
 TEST_F(RefillTest, ARuleOnCreationSpreadsUntilThePlaceIsFull) {
-  Define("Items", "{cap: {class: ItemData, id: cap, item_template: test/cap}}");
+  Define("Items", "{cap: {class: ItemData, id: cap, item_prefab: test/cap}}");
   AddTemplates(
       "cap: {template: test/item, Item: {data: world/Items/cap}, Regrowth: {type: OnCreate, max: 2, "
       "duration: 1, probability: 1}}");

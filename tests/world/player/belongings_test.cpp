@@ -138,7 +138,7 @@ TEST_F(Belongings, ABagNeverEndsUpInsideItself) {
 
 TEST_F(Belongings, WornModelsComeAndGoWithTheEquipment) {
   AddTemplates("mittens: {EquipItem: {child_left: Left}, children: [{name: Left}]}");
-  Define("Items", "mittens: {extends: world/Items/can, id: mittens, equipped_template: test/mittens}");
+  Define("Items", "mittens: {extends: world/Items/can, id: mittens, equipped_prefab: test/mittens}");
   Enter("", R"(
 Player:
   children:
@@ -169,11 +169,11 @@ fire: {Selectable: {}, UniqueID: {}, Buildable: {}, Construction: {}, BoxCollide
 stray: {Body: {gravity: false}, Selectable: {}, Destructible: {}, Character: {}, name: Stray}
 )");
     Define("Constructions", R"(
-fire: {class: ConstructionData, id: fire, construction_template: test/fire, craft_duration: 2,
+fire: {class: ConstructionData, id: fire, construction_prefab: test/fire, craft_duration: 2,
        craft_items: [world/Items/wood, world/Items/wood, world/Items/wood]}
 flag: {extends: world/Constructions/fire, id: flag, craft_items: []}
 )");
-    Define("Characters", "stray: {class: CharacterData, id: stray, character_template: test/stray}");
+    Define("Characters", "stray: {class: CharacterData, id: stray, character_prefab: test/stray}");
     Define("Items", R"(
 club: {extends: world/Items/cup, id: club, craft_duration: 2, craft_items: [world/Items/wood, world/Items/wood],
        craft_fillers: [world/groups/material]}

@@ -170,10 +170,10 @@ class Fighting : public PlayerTest {
     Define("Items", R"(
 bow: {extends: world/Items/axe, id: bow, groups: [], weapon_type: WeaponRanged, range: 8, damage: 7,
       projectile_group: world/groups/arrows}
-arrow: {extends: world/Items/wood, id: arrow, groups: [world/groups/arrows], projectile_template: test/shot}
+arrow: {extends: world/Items/wood, id: arrow, groups: [world/groups/arrows], projectile_prefab: test/shot}
 dud: {extends: world/Items/wood, id: dud, groups: [world/groups/arrows]}
 claws: {extends: world/Items/axe, id: claws, strike_per_attack: 2, strike_interval: 0.2, attack_anim_speed: 2,
-        equipped_template: test/claws}
+        equipped_prefab: test/claws}
 )");
     AddTemplates("claws: {EquipItem: {override_timing: true, attack_windup: 0.4}}");
   }

@@ -15,19 +15,19 @@ class StockedWorld : public testing::Test, public TestWorld {
   StockedWorld() {
     Define("Groups", "{fire: {class: GroupData}, prey: {class: GroupData}, pack: {class: GroupData}}");
     Define("Items", R"(
-_item: {class: ItemData, item_template: test/item}
+_item: {class: ItemData, item_prefab: test/item}
 wood: {extends: world/Items/_item, id: wood}
 berry: {extends: world/Items/_item, id: berry}
 meat: {extends: world/Items/_item, id: meat, durability_type: Spoilage, durability: 2, container_data: world/Items/wood}
 thought: {class: ItemData, id: thought})");
     Define("Constructions", R"(
-stool: {class: ConstructionData, id: stool, construction_template: test/stool}
-fire: {class: ConstructionData, id: fire, construction_template: test/fire}
-trap: {class: ConstructionData, id: trap, construction_template: test/trap, durability_type: UsageCount, durability: 2}
-rock: {class: SpawnData, id: rock, spawn_template: test/rock})");
+stool: {class: ConstructionData, id: stool, construction_prefab: test/stool}
+fire: {class: ConstructionData, id: fire, construction_prefab: test/fire}
+trap: {class: ConstructionData, id: trap, construction_prefab: test/trap, durability_type: UsageCount, durability: 2}
+rock: {class: SpawnData, id: rock, prefab: test/rock})");
     Define("Plants", R"(
-bush: {class: PlantData, id: bush, plant_template: test/bush, growth_stage_templates: [test/sprout, test/bush]})");
-    Define("Characters", "{hen: {class: CharacterData, id: hen, character_template: test/hen}}");
+bush: {class: PlantData, id: bush, plant_prefab: test/bush, growth_stage_prefabs: [test/sprout, test/bush]})");
+    Define("Characters", "{hen: {class: CharacterData, id: hen, character_prefab: test/hen}}");
     AddTemplates(R"(
 thing: {Selectable: {}, UniqueID: {}}
 item: {template: test/thing, Item: {}, SphereCollider: {radius: 0.2, trigger: true}}

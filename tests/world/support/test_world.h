@@ -12,7 +12,7 @@ namespace pipkin::Thornmere {
 // A small open world that knows only the definitions written in the test:
 //
 //   TestWorld world;
-//   world.Define("Items", "wood: {class: ItemData, id: wood, item_template: test/log}");
+//   world.Define("Items", "wood: {class: ItemData, id: wood, item_prefab: test/log}");
 //   world.AddTemplates("log: {Selectable: {}, UniqueID: {}, Item: {}}");
 //   world.Enter("- {name: Log, template: test/log, position: [2, 0, 0]}");
 //   world.Get<Item>("Log").TakeItem();
