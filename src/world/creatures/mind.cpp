@@ -15,8 +15,10 @@ bool Mind::TakeCharacter() {
   return false;
 }
 
-void Mind::Animate(std::string_view trigger) {
-  if (animator) animator->Fire(trigger);
+void Mind::Animate(const char* trigger) {
+  if (!animator) return;
+  animator->Withdraw(std::exchange(last_trigger, trigger));
+  animator->Fire(trigger);
 }
 
 bool Mind::IsMoving() const { return character->IsMoving(); }

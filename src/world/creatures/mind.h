@@ -20,10 +20,14 @@ class Mind : public SavedComponent {
  protected:
   // For the creation hook. Without a Character this component is reported and removed.
   bool TakeCharacter();
-  void Animate(std::string_view trigger);
+  // Of two in one frame only the later plays, or the flinch from a fatal blow would undo the fall.
+  void Animate(const char* trigger);
 
   Ref<Character> character;
   Ref<Animator> animator;  // May be absent.
+
+ private:
+  const char* last_trigger = "";
 };
 
 }  // namespace pipkin::Thornmere

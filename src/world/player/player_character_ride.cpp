@@ -1,5 +1,6 @@
 #include "world/player/player_character_ride.h"
 
+#include "world/core/physics_tool.h"
 #include "world/creatures/animal_ride.h"
 #include "world/player/player_controls.h"
 
@@ -7,6 +8,14 @@ namespace pipkin::Thornmere {
 namespace {
 
 constexpr float kMountRange = 2.0f;
+constexpr float kStepOff = 1.0f;
+
+// A rider who let go in the saddle would be left standing on the animal's head.
+void StepOff(SceneObject& rider) {
+  for (const Vec3& side : {-rider.Right(), rider.Right(), -rider.Forward()}) {
+    if (!PhysicsTool::RaycastCollision(rider.Position(), side * kStepOff)) return rider.Move(side * kStepOff);
+  }
+}
 
 }  // namespace
 
@@ -40,7 +49,10 @@ void PlayerCharacterRide::OnFrame() {
 
 void PlayerCharacterRide::StopRide() {
   if (!is_riding) return;
-  if (riding_animal) riding_animal->StopRide();
+  if (riding_animal) {
+    riding_animal->StopRide();
+    StepOff(Owner());
+  }
   is_riding = false;
   riding_animal = nullptr;
   character->SetDoingAction(false);

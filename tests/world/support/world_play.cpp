@@ -2,6 +2,7 @@
 
 #include "platform/navigation/navigation.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/clock.h"
 #include "world/core/unique_id.h"
 #include "world/objects/buildable.h"
 #include "world/objects/item.h"
@@ -45,6 +46,12 @@ void WorldPlay::SaveGame() {
   Choose("Save");
   if (CanTap("PausePanel/Resume")) Tap("PausePanel/Resume");
   Wait(kPanelSeconds);
+}
+
+float WorldPlay::SecondsUntil(std::string_view what, const std::function<bool()>& done, float limit) {
+  const float start = Clock::Now();
+  WaitUntil(what, done, limit);
+  return Clock::Now() - start;
 }
 
 void WorldPlay::WalkTo(const Vec3& place, float within) {

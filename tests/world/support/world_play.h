@@ -42,6 +42,8 @@ class WorldPlay : public PlayThrough {
     Wait(kFadeSeconds);
   }
   void SaveGame();
+  // WaitUntil, and how long that took.
+  float SecondsUntil(std::string_view what, const std::function<bool()>& done, float limit = 40.0f);
 
   // Steers round whatever is in the way, with the keys, and lets the camera catch up.
   void WalkTo(const Vec3& place, float within = 0.4f);
@@ -62,6 +64,10 @@ class WorldPlay : public PlayThrough {
   // Drags the ghost there, lets go, and returns it once it stands.
   SceneObject& BuildAt(const Vec3& place);
 
+  template <class T>
+  T& Get(std::string_view name) const {
+    return *Named(name).Find<T>();
+  }
   PlayerCharacter& Player() const { return *PlayerCharacter::GetFirst(); }
   Vec3 Where() const { return Player().GetPosition(); }
   PlayerData& Saved() const { return *PlayerData::Get(); }
