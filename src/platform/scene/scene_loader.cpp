@@ -147,6 +147,15 @@ Event<>& Unloaded() { return current->unloaded; }
 Event<>& Loaded() { return current->loaded; }
 SceneObject* Template(std::string_view name) { return current->Template(name); }
 
+std::vector<SceneObject*> TemplatesIn(std::string_view folder) {
+  std::vector<SceneObject*> found;
+  for (const std::string& name :
+       AssetStore::Current().Names(SceneBuilder::kTemplateFolder, folder, ".yaml")) {
+    if (SceneObject* loaded = Template(name)) found.push_back(loaded);
+  }
+  return found;
+}
+
 const std::vector<SceneObject*>& Roots() { return Stage::Current().Roots(); }
 int ObjectCount() { return Stage::Current().ObjectCount(); }
 

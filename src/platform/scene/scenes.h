@@ -43,6 +43,8 @@ Event<>& Loaded();
 
 // By its name below templates/. Null when there is none, and after a log line when it is broken.
 SceneObject* Template(std::string_view name);
+// All in and below a folder of templates/, in order of name.
+std::vector<SceneObject*> TemplatesIn(std::string_view folder);
 
 // Look-ups go depth first through the roots in order. They walk the scene: remember what they find.
 const std::vector<SceneObject*>& Roots();

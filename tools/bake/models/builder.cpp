@@ -103,8 +103,8 @@ class Assembler {
   Mesh Build(const DataNode& part, const Style& inherited) {
     CheckKeys(
         part,
-        {"box", "sphere", "cylinder", "cone", "capsule", "torus", "lathe", "extrude", "tube", "use", "blend",
-         "parts"},
+        {"box", "sphere", "cylinder", "cone", "capsule", "torus", "lathe", "extrude", "tube", "sheet", "use",
+         "blend", "parts"},
         {"round", "depth",  "radius", "sides",   "rings",  "curve",    "soft",  "triangles", "taper", "bend",
          "lumpy", "seed",   "colour", "along",   "mottle", "material", "flat",  "scale",     "turn",  "at",
          "press", "repeat", "ring",   "scatter", "mirror", "node",     "pivot", "bone"});

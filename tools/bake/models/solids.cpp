@@ -221,13 +221,27 @@ Mesh Tube(const DataNode& part, const DataNode& value) {
   return Loft(rings, Fan(sides));
 }
 
+Mesh Sheet(const DataNode& part, const DataNode& value) {
+  const Vec2 size = value.Vector2();
+  const int rings = Rings(part, 1);
+  const auto corner = [&](float side, int ring) {
+    return Vertex{Vec3(side * size.x / 2.0f, 0.0f, size.y * (static_cast<float>(ring) / rings - 0.5f))};
+  };
+  Mesh mesh;
+  for (int ring = 0; ring < rings; ++ring) {
+    mesh.push_back({{corner(-1.0f, ring), corner(-1.0f, ring + 1), corner(1.0f, ring + 1)}});
+    mesh.push_back({{corner(-1.0f, ring), corner(1.0f, ring + 1), corner(1.0f, ring)}});
+  }
+  return mesh;
+}
+
 }  // namespace
 
 std::optional<Mesh> BuildSolid(const DataNode& part) {
   using Builder = Mesh (*)(const DataNode& part, const DataNode& value);
   static constexpr std::pair<const char*, Builder> kSolids[] = {
       {"box", Box},     {"sphere", Sphere}, {"cylinder", Cylinder}, {"cone", Cone}, {"capsule", Capsule},
-      {"torus", Torus}, {"lathe", Lathe},   {"extrude", Extrusion}, {"tube", Tube}};
+      {"torus", Torus}, {"lathe", Lathe},   {"extrude", Extrusion}, {"tube", Tube}, {"sheet", Sheet}};
   std::optional<Mesh> mesh;
   for (const auto& [key, build] : kSolids) {
     const DataNode* value = part.Find(key);
