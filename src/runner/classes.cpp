@@ -2,6 +2,9 @@
 
 namespace pipkin {
 
-void RegisterRunnerClasses() {}
+void RegisterRunnerClasses() {
+  runner::RegisterMetaClasses();
+  runner::RegisterPlayClasses();
+}
 
 }  // namespace pipkin
