@@ -2,7 +2,16 @@
 #ifndef FRAME_GLSL
 #define FRAME_GLSL
 
+// Declares what goes from the vertex stage to the fragment stage. The software renderer fetches a uniform anew for
+// every pixel, at four times the cost of a `flat PASSED` value, so what covers much of the screen passes them all.
+#ifdef VERTEX
+#define PASSED out
+#else
+#define PASSED in
+#endif
+
 const int kLamps = 4;
+const vec3 kUp = vec3(0.0, 1.0, 0.0);
 
 layout(std140, binding = 0) uniform Frame {
   mat4 world_to_clip;
@@ -46,13 +55,15 @@ vec4 ToClip(vec3 world) {
 
 float DepthOf(vec3 world) { return dot(world - frame.camera_position, frame.camera_forward); }
 
-// 0 in clear air, 1 where only fog is seen.
-float FogAt(vec3 world) { return clamp((DepthOf(world) - frame.fog_start) * frame.fog_rate, 0.0, 1.0); }
+// Up to 0 in clear air, from 1 where only fog is seen.
+float FogDepth(vec3 world) { return (DepthOf(world) - frame.fog_start) * frame.fog_rate; }
 
-// The last step of a fragment shader: from linear light to what the target stores.
-vec3 Finish(vec3 light, vec3 world) {
-  float fog = FogAt(world);
-  return ToDisplay(mix(light, frame.fog_color.rgb, fog * fog));
+vec3 Fogged(vec3 light, vec3 fog_color, float fog_depth) {
+  float fog = clamp(fog_depth, 0.0, 1.0);
+  return ToDisplay(mix(light, fog_color, fog * fog));
 }
+
+// The last step of shading: from linear light to what the target stores.
+vec3 Finish(vec3 light, vec3 world) { return Fogged(light, frame.fog_color.rgb, FogDepth(world)); }
 
 #endif

@@ -160,7 +160,7 @@ int CameraPass::Draw(const DrawTarget& target) {
     const Material* sky = atmosphere.sky ? atmosphere.sky.Get() : Assets::Load<Material>("common/sky");
     system_.queue.Place(view_.position, 0.0f, std::numeric_limits<int>::max());
     system_.queue.AddCustom(Material::kBlendedQueue - 1, [&painter, sky](const CameraView&) {
-      if (sky && painter.Use(*sky, nullptr, false)) painter.CoverTarget();
+      if (sky && painter.Use(*sky)) painter.CoverTarget();
     });
   }
 

@@ -3,6 +3,12 @@
 #include "platform/render/mesh.h"
 
 namespace pipkin {
+namespace {
+
+// A mesh is coarse when the square of its radius, in metres, comes to more than this for each triangle.
+constexpr float kCoarseFrom = 0.1f;
+
+}  // namespace
 
 size_t DrawQueue::LookHash::operator()(const Look& look) const {
   const std::hash<const void*> hash;
@@ -38,11 +44,13 @@ void DrawQueue::Add(const MeshDraw& draw) {
     if (!draw.casts_shadows || material->DrawQueue() >= Material::kBlendedQueue) return;
     material = material->cull == Material::Cull::None ? &two_sided_shadow_ : &shadow_;
   }
+  const Painter::Lighting lighting{draw.receives_shadows,
+                                   radius_ * radius_ > kCoarseFrom * draw.mesh->TriangleCount()};
   const bool mirrored = glm::determinant(Mat3(draw.matrix)) < 0.0f;
-  const Look look{draw.mesh,      material,  draw.texture,          draw.vertices,
-                  draw.arguments, draw.part, draw.receives_shadows, mirrored};
+  const Look look{draw.mesh,      material,  draw.texture, draw.vertices,
+                  draw.arguments, draw.part, lighting,     mirrored};
   const auto [entry, is_new] = group_numbers_.try_emplace(look, groups_.size());
-  if (is_new) groups_.emplace_back(Group{draw, mirrored}).draw.material = material;
+  if (is_new) groups_.emplace_back(Group{draw, lighting, mirrored}).draw.material = material;
   const Mat4 rows = glm::transpose(draw.matrix);
   AddItem(material->DrawQueue(), entry->second, {{rows[0], rows[1], rows[2]}, draw.tint});
 }
@@ -75,7 +83,7 @@ int DrawQueue::Draw(Painter& painter) {
   Sort();
   painter.SetInstances(sorted_instances_);
   int triangles = 0;
-  const MeshDraw* in_use = nullptr;
+  const Group* in_use = nullptr;
   for (int first = 0, end = 0; first < std::ssize(items_); first = end) {
     const Group& group = groups_[items_[first].group];
     const MeshDraw& draw = group.draw;
@@ -86,10 +94,10 @@ int DrawQueue::Draw(Painter& painter) {
       in_use = nullptr;
       continue;
     }
-    const bool ready = in_use && in_use->material == draw.material && in_use->texture == draw.texture &&
-                       in_use->receives_shadows == draw.receives_shadows;
-    if (!ready && !painter.Use(*draw.material, draw.texture, draw.receives_shadows)) continue;
-    in_use = &draw;
+    const bool ready = in_use && in_use->draw.material == draw.material &&
+                       in_use->draw.texture == draw.texture && in_use->lighting == group.lighting;
+    if (!ready && !painter.Use(*draw.material, draw.texture, group.lighting)) continue;
+    in_use = &group;
     painter.DrawMesh(draw, group.mirrored, first, end - first);
     if (!draw.arguments) triangles += draw.mesh->Data().parts[draw.part].count / 3 * (end - first);
   }

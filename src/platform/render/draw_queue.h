@@ -34,7 +34,7 @@ class DrawQueue final : public DrawList {
     const GpuBuffer* vertices;
     const GpuBuffer* arguments;
     int part;
-    bool receives_shadows;
+    Painter::Lighting lighting;
     bool mirrored;
 
     bool operator==(const Look&) const = default;
@@ -44,6 +44,7 @@ class DrawQueue final : public DrawList {
   };
   struct Group {
     MeshDraw draw;
+    Painter::Lighting lighting{};
     bool mirrored = false;
     float reach = kInfinity;  // The least distance within which one whole member lies.
     std::function<void(const CameraView&)> custom;

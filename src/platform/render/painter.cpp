@@ -104,15 +104,16 @@ void Painter::SetInstances(std::span<const Instance> instances) {
   glBufferData(GL_ARRAY_BUFFER, instances.size_bytes(), instances.data(), GL_STREAM_DRAW);
 }
 
-bool Painter::Use(const Material& material, const Texture* texture, bool receives_shadows) {
+bool Painter::Use(const Material& material, const Texture* texture, Lighting lighting) {
   if (!texture) texture = OwnOrGlobal(material.textures, globals.textures, "_MainTex");
   // The software renderer runs both sides of every branch, so what is not needed is compiled out.
   Keywords keywords;
   for (const std::string& keyword : material.keywords) keywords.Set(keyword, true);
   keywords.Set("TEXTURED", texture != nullptr);
   keywords.Set("BLENDED", material.blend != Blend());
-  keywords.Set("SHADOWED", shadows_ && receives_shadows);
+  keywords.Set("SHADOWED", shadows_ && lighting.receives_shadows);
   keywords.Set("LAMPS", has_lamps_);
+  keywords.Set("COARSE", has_lamps_ && lighting.coarse);
   GpuProgram* program = GpuProgram::Load("shaders/" + material.shader + ".glsl", keywords);
   if (!program) return false;
   program->Use();
@@ -182,7 +183,7 @@ void Painter::CoverTarget() {
 }
 
 void Painter::CopySmoothed(const DrawTarget& scene) {
-  if (!Use(smoothing_, nullptr, false)) return;
+  if (!Use(smoothing_)) return;
   // Its one sampler has unit 0.
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, scene.TextureHandle());

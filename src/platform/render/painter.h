@@ -21,6 +21,14 @@ class Painter {
     Vec4 tint;
   };
 
+  // How a surface takes the scene's light.
+  struct Lighting {
+    bool receives_shadows;
+    bool coarse;  // Its vertices lie too far apart to stand for the pixels between them.
+
+    bool operator==(const Lighting&) const = default;
+  };
+
   Painter();
   ~Painter();
   Painter(const Painter&) = delete;
@@ -30,7 +38,7 @@ class Painter {
   void SetInstances(std::span<const Instance> instances);
 
   // False when its shader is broken. `texture` stands in for "_MainTex".
-  bool Use(const Material& material, const Texture* texture = nullptr, bool receives_shadows = true);
+  bool Use(const Material& material, const Texture* texture = nullptr, Lighting lighting = {});
   // These draw with the material in use. The first takes a run of the instances that were set.
   void DrawMesh(const MeshDraw& draw, bool mirrored, int first_instance, int instances);
   void CoverTarget();

@@ -24,7 +24,9 @@ bool Drawing() { return RenderSystem::Get().drawing; }
 void SetDrawing(bool on) { RenderSystem::Get().drawing = on; }
 
 void BindFrame() { RenderSystem::Get().Frame().Bind(); }
-bool UseMaterial(const Material& material) { return RenderSystem::Get().painter.Use(material); }
+bool UseMaterial(const Material& material) {
+  return RenderSystem::Get().painter.Use(material, nullptr, {.receives_shadows = true, .coarse = true});
+}
 
 Image CaptureFrame() {
   Image image = RenderSystem::Get().LastFrame().Read();
