@@ -20,6 +20,7 @@ constexpr float kInstant = 0.01f;  // A recipe that takes less time is made at o
 constexpr float kConfirmDelay = 0.5f;
 constexpr float kAdmireSeconds = 1.0f;  // The character is busy for this long after a build.
 // How far in front of the character each kind is put.
+constexpr float kGhostAhead = 1.0f;
 constexpr float kConstructionAhead = 1.0f;
 constexpr float kPlantAhead = 0.4f;
 constexpr float kCreatureAhead = 0.8f;
@@ -185,7 +186,8 @@ Vec3 PlayerCharacterCraft::Ahead(float distance) const {
 void PlayerCharacterCraft::CraftConstructionBuildMode(ConstructionData* item, bool pay_craft_cost,
                                                       BuildCallback callback) {
   if (!CanStart(item, pay_craft_cost)) return;
-  EnterBuildMode(Construction::CreateBuildMode(item, Ahead(1.0f)), pay_craft_cost, std::move(callback));
+  EnterBuildMode(Construction::CreateBuildMode(item, Ahead(kGhostAhead)), pay_craft_cost,
+                 std::move(callback));
 }
 
 void PlayerCharacterCraft::CraftPlantBuildMode(PlantData* plant, int stage, bool pay_craft_cost,
@@ -198,7 +200,7 @@ void PlayerCharacterCraft::CraftPlantBuildMode(PlantData* plant, int stage, bool
 void PlayerCharacterCraft::CraftCharacterBuildMode(CharacterData* item, bool pay_craft_cost,
                                                    BuildCallback callback) {
   if (!CanStart(item, pay_craft_cost)) return;
-  EnterBuildMode(Character::CreateBuildMode(item, Ahead(1.0f)), pay_craft_cost, std::move(callback));
+  EnterBuildMode(Character::CreateBuildMode(item, Ahead(kGhostAhead)), pay_craft_cost, std::move(callback));
 }
 
 void PlayerCharacterCraft::EnterBuildMode(Craftable* ghost, bool pay_craft_cost, BuildCallback callback) {

@@ -137,7 +137,11 @@ void PlayerCharacterInventory::GainItem(InventoryData* inventory, ItemData* item
 
 bool PlayerCharacterInventory::SpillIfNoRoom(const InventoryData* inventory, ItemData& item, int quantity) {
   if (inventory && inventory->CanTakeItem(item.id, quantity)) return false;
-  Item::Create(&item, character->GetPosition(), quantity);
+  if (item.CanBeDropped()) {
+    Item::Create(&item, character->GetPosition(), quantity);
+  } else {
+    for (int unit = 0; unit < quantity; ++unit) SetUp(item, item.durability);
+  }
   return true;
 }
 
@@ -225,27 +229,27 @@ void PlayerCharacterInventory::DropItem(InventoryData* inventory, int slot) {
 void PlayerCharacterInventory::BuildItem(InventoryData* inventory, int slot) {
   const ItemData* item = ItemIn(inventory, slot);
   if (!item) return;
-  PlayerCharacterCraft& craft = *character->Crafting();
-  const Stack stack = inventory->GetItem(slot);
-
-  Craftable* built = nullptr;
-  if (item->construction_data) {
-    Construction* construction = craft.CraftConstruction(item->construction_data, false);
-    BuiltConstructionData* record = construction ? construction->SaveData() : nullptr;
-    if (record && item->HasDurability()) record->durability = stack->durability;
-    built = construction;
-  } else if (item->plant_data) {
-    built = craft.CraftPlant(item->plant_data, 0, false);
-  } else if (item->character_data) {
-    built = craft.CraftCharacter(item->character_data, false);
-  }
-
-  if (built) {
-    inventory->RemoveItemAt(slot, 1);
-    const Buildable* buildable = built->GetBuildable();
-    if (buildable) TheAudio::SFX("craft", buildable->build_audio, TheAudio::kEffectVolume);
-  }
+  if (SetUp(*item, inventory->GetItem(slot)->durability)) inventory->RemoveItemAt(slot, 1);
   CancelSelection();
+}
+
+bool PlayerCharacterInventory::SetUp(const ItemData& item, float durability) {
+  PlayerCharacterCraft& craft = *character->Crafting();
+  Craftable* built = nullptr;
+  if (item.construction_data) {
+    Construction* construction = craft.CraftConstruction(item.construction_data, false);
+    BuiltConstructionData* record = construction ? construction->SaveData() : nullptr;
+    if (record && item.HasDurability()) record->durability = durability;
+    built = construction;
+  } else if (item.plant_data) {
+    built = craft.CraftPlant(item.plant_data, 0, false);
+  } else if (item.character_data) {
+    built = craft.CraftCharacter(item.character_data, false);
+  }
+
+  const Buildable* buildable = built ? built->GetBuildable() : nullptr;
+  if (buildable) TheAudio::SFX("craft", buildable->build_audio, TheAudio::kEffectVolume);
+  return built;
 }
 
 void PlayerCharacterInventory::CancelSelection() const {

@@ -36,8 +36,8 @@ class PlayerCharacterInventory : public PlayerCompanion {
   void TakeItem(InventoryData* inventory, Item* item);
   void AutoTakeItem(Item* item);
   void AutoTakeItem(InventoryData* inventory, Item* item);
-  // New items, whose icon flies in from `source`. Without room for them all they fall at the character's
-  // feet. The equipment takes a single one, in place of what is worn there.
+  // New items, whose icon flies in from `source`. Without room for them all they are dropped, or built
+  // if they cannot lie on the ground. The equipment takes a single one, in place of what is worn there.
   void GainItem(ItemData* item, int quantity = 1);
   void GainItem(ItemData* item, int quantity, const Vec3& source);
   void GainItem(InventoryData* inventory, ItemData* item, int quantity = 1);
@@ -102,8 +102,10 @@ class PlayerCharacterInventory : public PlayerCompanion {
 
  private:
   std::vector<InventoryData*> Carried() const;
-  // True when they fell to the ground.
+  // True when they were put down in the world instead.
   bool SpillIfNoRoom(const InventoryData* inventory, ItemData& item, int quantity);
+  // Makes the construction, plant or creature of one unit. False when there is none.
+  bool SetUp(const ItemData& item, float durability);
   bool CanPickUp(const InventoryData* inventory, const Item* item) const;
   void PickUp(InventoryData* inventory, Item* item);
   void LeaveContainers(InventoryData& inventory, const ItemData& item, int quantity);

@@ -4,6 +4,7 @@
 #include "world/objects/item.h"
 #include "world/player/player_character_craft.h"
 #include "world/player/player_test.h"
+#include "world/player/the_audio.h"
 
 namespace pipkin::Thornmere {
 namespace {
@@ -179,6 +180,7 @@ club: {extends: world/Items/cup, id: club, craft_duration: 2, craft_items: [worl
        craft_fillers: [world/groups/material]}
 pegs: {extends: world/Items/cup, id: pegs, craft_quantity: 3, craft_near: world/groups/axes}
 toast: {extends: world/Items/cup, id: toast, craft_requirements: [world/Constructions/fire, world/Items/cup]}
+basket: {class: ItemData, id: basket, character_data: world/Characters/stray}
 kit: {class: ItemData, id: kit, construction_data: world/Constructions/fire, durability_type: UsageTime,
       durability: 9}
 )");
@@ -275,11 +277,39 @@ TEST_F(Crafting, AGhostFromAnItemIsNeverBuiltWithoutItsCallback) {
   }
 }
 
-TEST_F(Crafting, ACreatureThatCannotBePlacedDoesNotStay) {
+TEST_F(Crafting, APaidBuildOutlivesItsGhostButNotAStepAway) {
+  for (const Key key : {Key::S, Key::Backspace}) {
+    Give("wood", 3 - Carries("wood"));
+    Craft().StartCraftingOrBuilding(Fire());
+    Craft().TryBuildAt(Here() + kRight * 1.5f);
+    ASSERT_TRUE(RunUntil([&] { return Craft().IsCrafting(); }));
+    HoldKey(key, 0.2f);
+    EXPECT_FALSE(Craft().IsBuildMode());
+    Wait(2.5f);
+    EXPECT_EQ(Built(), key == Key::S ? 0 : 1);
+    EXPECT_EQ(Carries("wood"), key == Key::S ? 3 : 0);
+  }
+  EXPECT_THAT(Construction::GetAll().at(0)->Owner().Position(), IsNear(Here() + kRight, 0.01f));
+}
+
+TEST_F(Crafting, ACreatureThatCannotBeAGhostIsOnlyEverLetOutDirectly) {
   Craft().CraftCharacterBuildMode(CharacterData::Get("stray"), false);
   RunFrames();
   EXPECT_FALSE(Craft().IsBuildMode());
   EXPECT_EQ(Scenes::FindNamed("Stray"), nullptr);
+
+  Give("basket");
+  Inventory().BuildItem(0);
+  EXPECT_EQ(Carries("basket"), 0);
+  EXPECT_THAT(Named("Stray").Position(), IsNear(kForward * 0.8f, 0.01f));
+  EXPECT_FALSE(TheAudio::Get()->DoesChannelExist("craft"));
+}
+
+TEST_F(Crafting, AKitThatFindsNoRoomIsBuiltAndNotLost) {
+  FillWithStones();
+  Craft().CraftItem(ItemNamed("kit"));
+  ASSERT_EQ(Built(), 1);
+  EXPECT_EQ(Construction::GetAll().at(0)->SaveData()->durability, 9.0f);
 }
 
 TEST_F(Crafting, DroppingAKitBuildsItWithTheWearItHas) {
