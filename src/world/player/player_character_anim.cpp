@@ -56,7 +56,8 @@ void PlayerCharacterAnim::OnAttack(Destructible*, bool ranged) {
 }
 
 void PlayerCharacterAnim::Fire(const std::string& trigger) {
-  if (animator) animator->Fire(trigger);
+  // The panels still work until the game is over, and what is done in them must not raise the dead.
+  if (animator && (!character->IsDead() || trigger == death_anim)) animator->Fire(trigger);
 }
 
 }  // namespace pipkin::Thornmere

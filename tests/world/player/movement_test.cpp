@@ -289,5 +289,15 @@ Player:
   EXPECT_FALSE(animator.Enabled());
 }
 
+TEST_F(Movement, NoGestureRaisesTheDead) {
+  Enter("", R"(
+Player: {PlayerCharacterAnim: {}, Animator: {graph: {triggers: [Dig, Death], states: {Idle: {seconds: 1}}}}}
+)");
+  Player().Kill();
+  Player().TriggerAnim("Dig", kForward);
+  EXPECT_TRUE(Get<Animator>("Player").Pending("Death"));
+  EXPECT_FALSE(Get<Animator>("Player").Pending("Dig"));
+}
+
 }  // namespace
 }  // namespace pipkin::Thornmere
