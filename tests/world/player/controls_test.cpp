@@ -69,6 +69,7 @@ TEST_F(Controls, TheGamepadCountsOnlyInGamepadMode) {
   Do(GamepadEvent{Control::PadX, -1.0f});
   EXPECT_FALSE(Keys().IsPressAttack());
   EXPECT_EQ(Keys().GetUIMove(), Vec2(-1.0f, 0.0f));
+  EXPECT_EQ(Keys().GetMenuMove(), Vec2(-2.0f, 0.0f));
   Do(GamepadEvent{Control::LeftTrigger, 0.5f});
   EXPECT_EQ(Keys().GetRotateCam(), -0.5f);
   Do(GamepadEvent{Control::LeftTrigger, 0.0f});
@@ -182,6 +183,38 @@ TEST_F(Controls, AShakeIsSmallAndEnds) {
   EXPECT_THAT(Distance(CameraOffset(), at_rest), testing::AllOf(testing::Gt(0.01f), testing::Lt(0.06f)));
   Wait(0.6f);
   EXPECT_THAT(CameraOffset(), IsNear(at_rest, 0.001f));
+}
+
+TEST_F(Controls, ACameraWithoutSpeedStaysWhereItIs) {
+  Begin("move_speed: 0");
+  const Vec3 before = Named("Camera").Position();
+  HoldKey(Key::W, 0.5f);
+  EXPECT_EQ(Named("Camera").Position(), before);
+}
+
+TEST_F(Controls, ThoseWhoAreGoneHearNothingMoreOfThePointer) {
+  Begin("freelook_mode: Toggle", "- {name: Stump, position: [0, 0, 2], Selectable: {}, SphereCollider: {}}");
+  int selections = 0;
+  Get<Selectable>("Stump").onSelect.Join(nullptr, [&] { ++selections; });
+  TapWorld(kForward * 2.0f);
+  Player().Owner().Destroy();
+  TheCamera::Get()->Remove();
+  RunFrames();
+
+  TapWorld(kForward * 2.0f);
+  Do(MouseButtonEvent{MouseButton::Right, true});
+  EXPECT_EQ(selections, 1);
+  EXPECT_FALSE(Input::CursorLocked());
+}
+
+TEST_F(Controls, ChannelsPlayAtFullVolumeWithoutASavedGame) {
+  AddScene("Bare", "- {TheAudio: {}}", "Managers: !remove\nPlayer: !remove");
+  Visit("Bare");
+  ASSERT_EQ(PlayerData::Get(), nullptr);
+  TheAudio::SFX("item", Assets::Load<SoundClip>("world/chop"), 0.5f);
+  TheAudio::Get()->RefreshVolume();
+  EXPECT_EQ(TheAudio::Get()->GetChannel("item")->volume, 0.5f);
+  EXPECT_EQ(Audio::Volume(), 1.0f);
 }
 
 TEST_F(Controls, ChannelsCutOffOrGiveWayAndFollowTheSavedVolumes) {

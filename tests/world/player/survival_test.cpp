@@ -284,6 +284,17 @@ TEST_F(Fighting, ABowSpendsAnArrowFromTheMainInventoryOnEachShot) {
   EXPECT_EQ(Scenes::Find<Projectile>(), nullptr);
 }
 
+TEST_F(Fighting, InFreeLookAShotGoesWhereTheCameraLooks) {
+  Enter("", "Camera: {rotation: [10, 90, 0], TheCamera: {freelook_mode: Always, follow_offset: [-5, 3, 0]}}");
+  Wear("bow");
+  Give("arrow");
+  RunFrames();
+  TapKey(Key::LeftShift);
+  ASSERT_TRUE(RunUntil([] { return Scenes::Find<Projectile>() != nullptr; }));
+  EXPECT_THAT(Player().GetFacing(), IsNear(kRight, 0.01f));
+  EXPECT_THAT(Scenes::Find<Projectile>()->dir, IsNear(Named("Camera").Forward(), 0.01f));
+}
+
 TEST_F(Fighting, ArmourAndBonusesSoftenAHit) {
   const struct {
     int armor;
