@@ -1,6 +1,7 @@
 // A day at the camp as the explorer: getting about, gathering, making things, and coming to harm.
 
 #include "platform/animation/animator.h"
+#include "platform/assets/assets.h"
 #include "platform/audio/sound_source.h"
 #include "platform/input/input.h"
 #include "platform/math/random.h"
@@ -58,6 +59,18 @@ class Explorer : public testing::Test, public WorldPlay {
     return speed;
   }
 
+  // Gives the camera's distance afterwards, as a share of the usual one.
+  float ZoomBy(float notches) {
+    Do(WheelEvent{notches});
+    Wait(1.0f);
+    return Distance(PlaceOf("Camera"), Here()) / Length(TheCamera::Get()->follow_offset);
+  }
+  // The source, when that is the sound which the channel is playing.
+  static const SoundSource* Sounding(const std::string& channel, const std::string& sound) {
+    const SoundSource* source = TheAudio::Get()->GetChannel(channel);
+    return source && source->Playing() && source->clip == Assets::Load<SoundClip>(sound) ? source : nullptr;
+  }
+
   void PutOn(const std::string& id) {
     Give(id);
     UseItem(id, "Equip");
@@ -88,10 +101,11 @@ TEST_F(Explorer, SetsOutAndLooksAround) {
   Lift();
 
   HoldKey(Key::E, 1.0f);
-  Do(WheelEvent{2.0f});
-  Wait(1.0f);
+  EXPECT_NEAR(ZoomBy(1.0f), 0.5f, 0.01f);
   EXPECT_THAT(TheCamera::Get()->GetFacingFront(), IsNear(kRight, 0.05f));
-  EXPECT_NEAR(PlaceOf("Camera").y, TheCamera::Get()->follow_offset.y / 2.0f, 0.05f);
+  EXPECT_NEAR(ZoomBy(-3.0f), 2.0f, 0.01f);
+  Shoot("zoomed_out");
+  ZoomBy(3.0f);
   Do(MouseButtonEvent{MouseButton::Right, true});
   for (int nudge = 0; nudge < 8; ++nudge) Do(LockedMotionEvent{{-45.0f, 9.0f}});
   Wait(0.5f);
@@ -107,6 +121,10 @@ TEST_F(Explorer, WalksUpTheRampButNotTheScreeAndFindsTheWayRoundAWall) {
   SkipTo({11.0f, 0.0f, 16.5f});
   HoldKey(Key::W, 2.0f);
   EXPECT_LT(Here().y, 1.0f);
+  Player().Owner().SetPosition({11.0f, 2.5f, 19.4f});
+  RunFrames(2);
+  TapKey(Key::LeftControl);
+  EXPECT_FALSE(Player().IsGrounded() || Player().IsJumping());
 
   const Vec3 behind = PlaceOf("Wall") + kForward * 2.5f;
   SkipTo(PlaceOf("Wall") + kBack * 1.5f);
@@ -159,6 +177,11 @@ TEST_F(Explorer, GathersWoodMakesAnAxeAndFellsATree) {
   Wait(0.2f);
   EXPECT_EQ(tree->hp, whole - 10);
   EXPECT_EQ(UsesLeft(EquipSlot::Hand), 19.0f);
+  Wait(2.0f);
+  EXPECT_EQ(tree->hp, whole - 10);
+  Wait(0.2f);
+  EXPECT_EQ(tree->hp, whole - 20);
+  EXPECT_TRUE(Sees("90%"));
   WaitUntil("the fall", [&] { return !tree || tree->IsDead(); });
 }
 
@@ -199,13 +222,17 @@ TEST_F(Explorer, MakesArrowsOnlyAtTheWorkbenchAndBuildsAFireToWarmAt) {
 
 TEST_F(Explorer, FreezesByTheCrystal) {
   SkipTo(PlaceOf("FrostCrystal") + kBack * 2.5f);
-  Player().Attributes()->SetAttribute(AttributeType::Heat, 10.5f);
+  Wait(87.0f);
   EXPECT_FALSE(Shows("Cold"));
-  Wait(5.0f);
+  Wait(4.0f);
   EXPECT_TRUE(Shows("Cold"));
-  EXPECT_EQ(Health(), 100.0f);
   Shoot("cold");
-  Wait(43.0f);
+  Wait(26.0f);
+  EXPECT_FALSE(Shows("Damage"));
+  EXPECT_EQ(Health(), 100.0f);
+  WaitUntil(
+      "the first flash", [&] { return Shows("Damage"); }, 4.0f);
+  Wait(15.0f);
   EXPECT_NEAR(Health(), 98.0f, 0.1f);
 }
 
@@ -247,9 +274,9 @@ TEST_F(Explorer, EatsDrinksAndSleeps) {
   Choose("Sleep");
   const float hour = PlayerData::Get()->day_time;
   const float health = Health();
-  Wait(18.75f / 4.0f);
-  EXPECT_NEAR(PlayerData::Get()->day_time - hour, 0.25f, 0.01f);
-  EXPECT_NEAR(Health() - health, 5.0f, 0.1f);
+  Wait(18.75f);
+  EXPECT_NEAR(PlayerData::Get()->day_time - hour, 1.0f, 0.01f);
+  EXPECT_NEAR(Health() - health, 20.0f, 0.1f);
   Shoot("sleeping");
   HoldKey(Key::S, 0.2f);
   EXPECT_FALSE(Player().IsSleeping());
@@ -307,8 +334,11 @@ TEST_F(Explorer, FishesFromTheBankAndGoesForASwim) {
   Wait(1.0f);
   KeyDown(Key::D);
   WaitToPlay("Swim");
+  EXPECT_TRUE(Player().IsDoingAction());
+  EXPECT_TRUE(Sounding("character", "world/splash"));
   Wait(0.4f);
   EXPECT_NEAR(SpeedWith({}), 2.0f, 0.1f);
+  EXPECT_NEAR(PlaceOf("Figure").y - Here().y, -0.9f, 0.01f);
   Shoot("swimming");
   WaitUntil("the far bank", [&] { return !Player().IsSwimming(); });
 }
@@ -337,8 +367,7 @@ TEST_F(Explorer, FreezesInAPauseAndComesBackAsSaved) {
   EXPECT_NEAR(Attribute(AttributeType::Hunger), hunger, 0.1f);
   EXPECT_EQ(Carried("map"), 0);
   EXPECT_EQ(Scenes::FindAll<EquipItem>().size(), 3u);
-  Do(WheelEvent{2.0f});
-  Wait(1.0f);
+  ZoomBy(1.0f);
   Shoot("dressed");
 }
 
@@ -359,13 +388,20 @@ TEST_F(Explorer, FacesTheWolfAndFalls) {
   WaitToPlay("Hurt");
   EXPECT_EQ(Health(), 93.0f);
   EXPECT_EQ(UsesLeft(EquipSlot::Head), 19.0f);
+  EXPECT_TRUE(Sounding("player", "world/hurt"));
+  const Vec3 lens = PlaceOf("Camera");
   Wait(0.15f);
+  EXPECT_GT(std::abs(PlaceOf("Camera").y - lens.y), 0.02f);
   Shoot("bitten");
 
   Player().Attributes()->SetAttribute(AttributeType::Health, 7.0f);
   WaitToPlay("Dead");
   const Vec3 fell_at = Here();
-  HoldKey(Key::W, 1.6f);
+  HoldKey(Key::W, 0.4f);
+  const SoundSource* lament = Sounding("player", "world/death");
+  ASSERT_TRUE(lament);
+  EXPECT_GT(lament->Position(), 0.3f) << "it has started again";
+  HoldKey(Key::W, 1.2f);
   EXPECT_THAT(Here(), IsNear(fell_at, 0.05f));
   EXPECT_TRUE(Plays("Dead"));
   EXPECT_FALSE(Sees("Game over"));
