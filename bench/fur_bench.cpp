@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <thread>
 
+#include "fur/authoring/fur_creator.h"
+#include "fur/authoring/groom_container.h"
 #include "fur/classes.h"
 #include "fur/data/fur_container.h"
 #include "fur/data/shader_id.h"
@@ -100,6 +103,25 @@ void FurPlacement(benchmark::State& state) {
   for (auto _ : state) state.counters["strands"] = PlaceOnBall().size();
 }
 BENCHMARK(FurPlacement)->Unit(benchmark::kMillisecond);
+
+// The longest frame while the tool scatters that many, and the longest once the fur is rebuilt with them.
+void FurPlacementFrames(benchmark::State& state) {
+  for (auto _ : state) {
+    TestApp app;
+    FurRenderer& fur = GrowFur(app, 0);
+    auto& tool = *fur.Owner().Add<FurCreator>();
+    tool.groomContainer = Assets::Keep(std::make_unique<GroomContainer>());
+    tool.addStrands();
+    while (tool.isPlacing()) {
+      const auto start = std::chrono::steady_clock::now();
+      app.RunFrames();
+      const std::chrono::duration<double, std::milli> frame = std::chrono::steady_clock::now() - start;
+      double& longest = state.counters[fur.getTrianglesCount() == 0 ? "scattering_ms" : "rebuilt_ms"].value;
+      longest = std::max(longest, frame.count());
+    }
+  }
+}
+BENCHMARK(FurPlacementFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace pipkin::TuftwickGroomingTool

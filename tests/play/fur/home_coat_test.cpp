@@ -48,6 +48,7 @@ TEST(HomeCoat, FollowsTheAnimalAndVanishesWithIt) {
   play.Wait(2.0f);
   play.Tap("More");
   play.WaitUntil("the animal to hide", [&] { return !fur.CurrentRenderer->Enabled(); });
+  play.Wait(1.0f);
   play.Screenshot("fur/home_more");
   EXPECT_FALSE(fur.renderersController.hairMeshMeshRenderer->Enabled());
   play.Tap("MorePanel/Close");
