@@ -37,6 +37,7 @@ children:
   - name: Ball
     MeshRenderer: {mesh: sphere}
     FurRenderer:
+      movesUndrawn: true
       furContainer: {layerStrandsList: [{}]}
       furRendererSettings: {verletSimulationSettings: {collideWithSourceMesh: false}}
 )");

@@ -40,7 +40,7 @@ children:
     MeshRenderer: {mesh: sphere}
     MeshCollider: {}
     FurCreator: {groomContainer: {layers: [{distanceBetweenStrands: 0.018}]}}
-    FurRenderer: {furContainer: {}, )" +
+    FurRenderer: {furContainer: {}, movesUndrawn: true, )" +
             renderer + "}\n" + others);
   Settings().windProperties.windStrength = 0.0f;
   Settings().verletSimulationSettings.collideWithSourceMesh = false;

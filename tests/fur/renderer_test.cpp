@@ -58,6 +58,18 @@ TEST(FurMotion, StrandsTrailKeepTheirLengthAndSettle) {
   EXPECT_LT(Distance(MeanShift(rest, SpineOf(ball.Fur())), kStep * 10.0f), 1e-3f);
 }
 
+TEST(FurMotion, StartsFromRestAfterFramesThatNobodySaw) {
+  FurryBall ball;
+  const std::vector<Vec3> rest = SpineOf(ball.Fur());
+  ball.Fur().movesUndrawn = false;
+  ball.Named("Ball").Move(kRight);
+  ball.RunFrames();
+  EXPECT_EQ(SpineOf(ball.Fur()), rest);
+  ball.Fur().movesUndrawn = true;
+  ball.RunFrames();
+  EXPECT_LT(Distance(MeanShift(rest, SpineOf(ball.Fur())), kRight), 0.005f);
+}
+
 TEST(FurMotion, WindSparesWhatWasPaintedCalm) {
   FurryBall ball;
   ball.Tool().getPainterProperties().painterMagnitudeIntensity = 0.0f;

@@ -138,8 +138,10 @@ void FurRenderer::updateAndRenderFur() {
   const Camera* camera = Extensions::getCamera(lodCamera);
   if (!camera) {
     ErrorLogger::logNoCamera();
-  } else if (isReadyToRender() && (IsCreateMeshPass || (isNotPaused() && !isCulled()))) {
+  } else if (isReadyToRender() && (IsCreateMeshPass || (isNotPaused() && isWatched()))) {
     growFur(*camera);
+  } else if (verletSimulation && isNotPaused()) {
+    verletSimulation->loseTrack();
   }
   if (IsCreateMeshPass) return;
   activeLodCameraName = camera ? camera->Owner().name : "";
@@ -282,6 +284,8 @@ bool FurRenderer::isNotPaused() { return Clock::FrameTime() > 0.0f; }
 const VerletSimulationSettings& FurRenderer::motionSettings() const {
   return furRendererSettings.verletSimulationSettings;
 }
+
+bool FurRenderer::isWatched() const { return !isCulled() && (Rendering::Drawing() || movesUndrawn); }
 
 bool FurRenderer::isCulled() const { return cullAndSortController && cullAndSortController->IsCulled; }
 

@@ -43,8 +43,10 @@ class FurRenderer : public StrandRenderer {
   bool drawWindContribution = false;
   Ref<Material> windMaterial;
   HeadersExpanded headerExpanded;
+  // Otherwise its kernels rest while drawing is switched off.
+  bool movesUndrawn = false;
   SERIALISED_AFTER(StrandRenderer, furContainer, furRendererSettings, materialPostfix, drawWindContribution,
-                   windMaterial, headerExpanded);
+                   windMaterial, headerExpanded, movesUndrawn);
 
   // Set during the one update whose vertices are exported: at rest, in the mesh's own space and in full
   // detail.
@@ -93,6 +95,7 @@ class FurRenderer : public StrandRenderer {
   const VerletSimulationSettings& motionSettings() const override;
   void listenTo(FurContainer* asset);
   bool isCulled() const;
+  bool isWatched() const;
   void growFur(const Camera& camera);
   void passCommonValuesToCs(const Camera& camera);
   void dispatchStrandsKernel(const Camera& camera, bool hasBodyField);

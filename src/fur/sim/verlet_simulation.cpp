@@ -1,5 +1,7 @@
 #include "fur/sim/verlet_simulation.h"
 
+#include <utility>
+
 #include "fur/data/shader_id.h"
 #include "platform/compute/compute_program.h"
 #include "platform/render/texture.h"
@@ -66,7 +68,7 @@ void VerletSimulation::setupVerlet(ComputeProgram& furSetupComputeShader, int ke
   const bool moves = settings && settings->enableMovement;
   furSetupComputeShader.SetKeyword("VERLET_ENABLED", moves);
   if (!moves) return;
-  if (!verletNodesBuffer) {
+  if (std::exchange(hasLostTrack, false) || !verletNodesBuffer) {
     verletNodesBuffer = std::make_unique<GpuBuffer>(nodesCount, sizeof(VerletNodeStruct));
     verletRestPositionsBuffer = std::make_unique<GpuBuffer>(nodesCount, sizeof(RestPositionStruct));
   }

@@ -51,6 +51,8 @@ class VerletSimulation {
   void setupVerlet(ComputeProgram& furSetupComputeShader, int kernel,
                    const VerletSimulationSettings* settings);
   void update(const VerletStep& step, const VerletSimulationSettings* settings);
+  // For a frame that goes by without a step: the strands start again from rest, wherever the body is by then.
+  void loseTrack() { hasLostTrack = true; }
 
   ComputeProgram& program() const { return *compute; }
   int getKernel() const { return verletKernel; }
@@ -64,6 +66,7 @@ class VerletSimulation {
   const FurRendererSettings& furRendererSettings;
   int verletKernel;
   int framesCount = 0;
+  bool hasLostTrack = false;
 };
 
 }  // namespace pipkin::TuftwickGroomingTool

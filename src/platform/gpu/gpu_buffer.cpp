@@ -23,10 +23,16 @@ PerRun<std::vector<PendingRead>> pending_reads;
 GpuBuffer::GpuBuffer(int count, int stride, const void* records)
     : count_(std::max(count, 0)), stride_(stride) {
   const size_t size = std::max<size_t>(Bytes(), stride);
-  const std::vector<std::byte> zeros(records && count_ > 0 ? 0 : size);
+  if (count_ == 0) records = nullptr;
   glGenBuffers(1, &id_);
   glBindBuffer(GL_COPY_WRITE_BUFFER, id_);
-  glBufferData(GL_COPY_WRITE_BUFFER, size, zeros.empty() ? records : zeros.data(), GL_DYNAMIC_DRAW);
+  glBufferData(GL_COPY_WRITE_BUFFER, size, records, GL_DYNAMIC_DRAW);
+  if (records || size == 0) return;
+  // Cleared in place: some are tens of megabytes.
+  if (void* mapped = glMapBufferRange(GL_COPY_WRITE_BUFFER, 0, size, GL_MAP_WRITE_BIT)) {
+    std::memset(mapped, 0, size);
+    glUnmapBuffer(GL_COPY_WRITE_BUFFER);
+  }
 }
 
 GpuBuffer::~GpuBuffer() { glDeleteBuffers(1, &id_); }

@@ -33,7 +33,8 @@ TEST(HomeCoat, FollowsTheAnimalAndVanishesWithIt) {
   PlayThrough play;
   play.Start("MainScene");
   play.Wait(3.0f);
-  const FurRenderer& fur = *Scenes::Find<FurRenderer>();
+  FurRenderer& fur = *Scenes::Find<FurRenderer>();
+  fur.movesUndrawn = true;
   const auto expectOnTheSkin = [&](const std::string& picture) {
     play.Screenshot("fur/" + picture);
     const auto [gap, rise] = RootGapAndTipRise(fur);

@@ -127,6 +127,7 @@ TEST_F(Workshop, ErasesCopiesMasksAndPlants) {
 }
 
 TEST_F(Workshop, BlowsPokesThinsAndExports) {
+  Fur().movesUndrawn = true;
   Tap("WindBrush");
   Slide("Amount", 0.0f);
   Drag(OnBall(-0.2f, 0.2f), OnBall(-0.2f, -0.2f));
