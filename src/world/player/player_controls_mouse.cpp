@@ -37,6 +37,8 @@ bool ObjectsAreOutOfReach() {
 void PlayerControlsMouse::OnCreate() {
   _instance = this;
   last_pos = Input::PointerPosition();
+  // A finger that steered the character out of the last scene may still be down.
+  joystick_pos = last_pos;
 }
 
 void PlayerControlsMouse::OnFrame() {

@@ -137,6 +137,15 @@ TEST_F(Controls, ADragIsAJoystickUntilASecondFingerComesDown) {
   EXPECT_EQ(Mouse().GetTouchRotate(), 45.0f);
 }
 
+TEST_F(Controls, AFingerThatIsStillDownFromTheLastSceneSteersFromWhereItRests) {
+  Begin();
+  Press(Middle());
+  Begin();
+  EXPECT_FALSE(Mouse().IsJoystickActive());
+  MoveTo(Middle() - Vec2(100.0f, 0.0f));
+  EXPECT_EQ(Mouse().GetJoystickDir(), Vec2(-1.0f, 0.0f));
+}
+
 TEST_F(Controls, TheCameraTurnsAndZoomsWithinItsLimits) {
   Begin("inverted_rotate: true");
   HoldKey(Key::Q, 1.0f);
