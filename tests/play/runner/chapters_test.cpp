@@ -164,6 +164,9 @@ TEST_F(Chapters, TheArcadeMenuLeadsToARunAndOutOfTheGame) {
   EXPECT_FALSE(play.Shows("Store/Close"));
   Open("Main/Play");
   Open("Level2");
+  play.TapKey(Key::Escape);
+  Open("Main/Play");
+  Open("Level3");
   Open("Controls/Close");
   Open("Level1");
   play.Tap("Swipes");

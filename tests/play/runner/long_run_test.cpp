@@ -98,15 +98,18 @@ TEST_F(LongRun, EachLevelIsAPlaceOfItsOwnAndLightToDraw) {
 TEST_F(LongRun, TenMinutesCanBeSurvivedAndLeaveNothingBehind) {
   Preferences::SetInt("tutorials", 2);
   play.Start(kFirstLevelScene);
-  // Where a flight or a high jump comes down is luck to a player this simple.
-  std::erase_if(GameController::Static->powerUps,
-                [](SceneObject* each) { return each->tag == "FlyMode" || each->tag == "JumpMode"; });
-  ASSERT_NO_FATAL_FAILURE(Play(60.0f));
-  const int early = Scenes::ObjectCount();
-  ASSERT_NO_FATAL_FAILURE(Play(540.0f));
+  // A flight's coins come and go, so it is the fewest objects of each minute that must stay level.
+  std::vector<int> fewest;
+  for (int minute = 0; minute < 10; ++minute) {
+    fewest.push_back(std::numeric_limits<int>::max());
+    for (int sample = 0; sample < 6; ++sample) {
+      ASSERT_NO_FATAL_FAILURE(Play(10.0f));
+      fewest.back() = std::min(fewest.back(), Scenes::ObjectCount());
+    }
+  }
   EXPECT_EQ(Clock::Scale(), 1.4f);
-  EXPECT_GT(Runner().Coin, 300);
-  EXPECT_LT(Scenes::ObjectCount(), early * 3 / 2) << "from " << early;
+  EXPECT_GT(Runner().Coin, 1000);
+  EXPECT_LT(fewest.back(), fewest[1] + 150) << testing::PrintToString(fewest);
 }
 
 }  // namespace

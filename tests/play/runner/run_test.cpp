@@ -61,6 +61,9 @@ TEST_F(ARun, OpensWithTheTutorialAndTheCountDownAndThenQuickens) {
   EXPECT_NEAR(Hud().inGameDistance - distance, 23.0f, 1.0f);
   EXPECT_NEAR(Place().z - Camera::Main()->Owner().Position().z, 6.6f, 0.01f);
 
+  const auto placed = [&] { return std::ranges::count(play.LogLines(), "GeneratePowerUps") > 0; };
+  EXPECT_NEAR(SecondsUntil(placed), 7.5f, 0.1f) << "10 s after the count-down";
+
   play.WaitUntil("a milestone", [] { return Hud().inGameDistance > 1000.0f; });
   EXPECT_FLOAT_EQ(Runner().speed, 8.1f);
   EXPECT_EQ(Bend(), 18.0f);
