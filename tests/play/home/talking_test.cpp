@@ -181,6 +181,7 @@ TEST_F(Talking, WeatherIsKeptAndTheHourIsNot) {
 TEST_F(Talking, APhotographIsSharedAndSaved) {
   Clock::PretendDate(Clock::Date{2024, 3, 9, 14, 5, 7});
   Arrive();
+  play.Look();  // Fur grows only in frames that are drawn.
   play.Tap("Photo");
   EXPECT_EQ(Timed([&] { play.Wait(0.3f); }), 0.0f);
   play.Screenshot("home/photograph");
