@@ -303,6 +303,18 @@ TEST_F(Explorer, JumpsClimbsAndRides) {
   WaitUntil("the top", [&] { return !Player().IsClimbing(); });
   Wait(0.5f);
   EXPECT_NEAR(Here().y, 3.0f, 0.05f);
+  EXPECT_FALSE(Plays("Leap"));
+
+  Wait(0.5f);
+  TapWorld(PlaceOf("Ladder") + kUp * 2.9f);
+  WaitUntil(
+      "the top rung", [&] { return Player().IsClimbing(); }, 1.0f);
+  Wait(0.5f);
+  Shoot("top_rung");
+  TapWorld(PlaceOf("Ladder") + Vec3(2.0f, 0.0f, -0.5f));
+  WaitUntil(
+      "the foot", [&] { return !Player().IsClimbing(); }, 2.0f);
+  EXPECT_LT(Here().y, 0.15f);
 
   SkipTo(PlaceOf("Horse") + kBack * 3.0f);
   TapThing(Named("Horse"));
@@ -312,8 +324,9 @@ TEST_F(Explorer, JumpsClimbsAndRides) {
   EXPECT_NEAR(SpeedWith({Key::D}), 5.0f, 0.3f);
   Shoot("riding");
   TapKey(Key::Space);
-  Wait(1.0f);
+  Wait(0.6f);
   EXPECT_NEAR(Here().y, 0.0f, 0.05f);
+  EXPECT_FALSE(Plays("Leap"));
   WaitToPlay("Idle");
 }
 
