@@ -1,6 +1,10 @@
 // A painted distance for a camera that looks along +z. The picture's foot must have the colour of the fog.
 #include "common/backdrop.glsl"
 
+#ifdef VERTEX
+void main() { CoverTarget(); }
+#endif
+
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
 
