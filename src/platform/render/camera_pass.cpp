@@ -16,6 +16,8 @@ constexpr float kLongestShadow = 60.0f;
 // Things of a smaller radius, in pixels or in texels of the shadow map, are not worth their triangles.
 constexpr float kSmallestRadius = 0.75f;
 constexpr float kSmallestShadowRadius = 3.0f;
+// A shadow is followed to the ground in this many pieces.
+constexpr int kShadowPieces = 4;
 
 Vec3 LightOf(const Color& color, float intensity) { return Vec3(color.Linear()) * intensity; }
 
@@ -47,14 +49,38 @@ CameraPass::CameraPass(RenderSystem& system, const Camera& camera, Int2 size)
   }
 }
 
-bool CameraPass::Sees(const Vec3& centre, const Vec3& half_size) const {
-  if (frame_.bend == Vec2()) return frustum_.Touches(centre, half_size);
+bool CameraPass::Sees(const Vec3& centre, const Vec3& half_size, const Vec3& half_way) const {
+  if (frame_.bend == Vec2()) return frustum_.Touches(centre, half_size, half_way);
   const auto shift = [&](float z) {
     const float ahead = std::max(z - view_.position.z, 0.0f);
     return Vec3(frame_.bend * (ahead * ahead), 0.0f);
   };
-  const Vec3 near = shift(centre.z - half_size.z), far = shift(centre.z + half_size.z);
-  return frustum_.Touches(centre + (near + far) * 0.5f, half_size + glm::abs(far - near) * 0.5f);
+  const float half_depth = half_size.z + std::abs(half_way.z);
+  const Vec3 near = shift(centre.z - half_depth), far = shift(centre.z + half_depth);
+  return frustum_.Touches(centre + (near + far) * 0.5f, half_size + glm::abs(far - near) * 0.5f, half_way);
+}
+
+float CameraPass::LowestInView() const {
+  float lowest = kInfinity;
+  const auto include = [&](const Vec3& centre, const Vec3& half_size) {
+    if (centre.y - half_size.y < lowest && Sees(centre, half_size)) lowest = centre.y - half_size.y;
+  };
+  for (const RendererIndex::Entry& entry : system_.renderers.Entries())
+    include(entry.centre, entry.half_size);
+  for (const RenderSystem::LooseDraw& loose : system_.loose_draws) {
+    include(loose.bounds.Centre(), loose.bounds.HalfSize());
+  }
+  return lowest;
+}
+
+bool CameraPass::SeesShadowOf(const Vec3& centre, const Vec3& half_size, float floor) const {
+  const float drop = std::max(centre.y + half_size.y - floor, 0.0f);
+  const float length = drop < kLongestShadow * frame_.to_sun.y ? drop / frame_.to_sun.y : kLongestShadow;
+  const Vec3 piece = frame_.to_sun * (-length / kShadowPieces);
+  for (int i = 0; i < kShadowPieces; ++i) {
+    if (Sees(centre + piece * (i + 0.5f), half_size, piece * 0.5f)) return true;
+  }
+  return false;
 }
 
 void CameraPass::NoteWhatIsSeen() const {
@@ -124,20 +150,19 @@ void CameraPass::DrawShadows(const Sun& sun) {
   frame_.shadow_distance = reach;
   frame_.shadow_texel = texel;
 
-  const Frustum map(world_to_map), upstream = frustum_.WithUpstream(-frame_.to_sun);
-  // A bent world shows things that lie outside the straight view.
-  const bool bent = frame_.bend != Vec2();
+  const Frustum map(world_to_map);
+  const float floor = LowestInView();
   system_.queue.Begin(view_, DrawQueue::For::Shadows);
   Gather([&](const Vec3& centre, const Vec3& half_size) {
     return map.Touches(centre, half_size) && Length(half_size) > kSmallestShadowRadius * texel &&
-           (bent || upstream.Touches(centre, half_size));
+           SeesShadowOf(centre, half_size, floor);
   });
   system_.shadow_map.Clear(nullptr);
   system_.painter.SetFrame({.world_to_clip = world_to_map}, nullptr);
   system_.queue.Draw(system_.painter);
 }
 
-int CameraPass::Draw(const DrawTarget& target) {
+int CameraPass::Draw(const DrawTarget& target, const Color* blank) {
   const Atmosphere& atmosphere = system_.AtmosphereOrDefault();
   SetAmbience(atmosphere);
   SetLamps();
@@ -164,9 +189,10 @@ int CameraPass::Draw(const DrawTarget& target) {
     });
   }
 
-  if (camera_.clear != Camera::Clear::Nothing) {
-    target.Clear(camera_.clear == Camera::Clear::Depth ? nullptr : &camera_.background);
-  }
+  // Cleared only now, after the shadows, the target takes the software renderer one pass and not two.
+  const bool keeps_colors = camera_.clear == Camera::Clear::Depth || camera_.clear == Camera::Clear::Nothing;
+  const Color* color = keeps_colors ? blank : &camera_.background;
+  if (color || camera_.clear == Camera::Clear::Depth) target.Clear(color);
   target.Bind();
   painter.SetFrame(frame_, frame_.shadow_strength > 0.0f ? &system_.shadow_map : nullptr);
   return system_.queue.Draw(painter);

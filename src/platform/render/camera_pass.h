@@ -19,11 +19,16 @@ class CameraPass {
 
   // Tells the index which renderers are in view.
   void NoteWhatIsSeen() const;
-  // Gives the number of triangles.
-  int Draw(const DrawTarget& target);
+  // Gives the number of triangles. The first camera to draw into a target is given `blank`, which takes the
+  // place of whatever the target still holds.
+  int Draw(const DrawTarget& target, const Color* blank);
 
  private:
-  bool Sees(const Vec3& centre, const Vec3& half_size) const;
+  // As Frustum::Touches, in the bent world.
+  bool Sees(const Vec3& centre, const Vec3& half_size, const Vec3& half_way = kZero) const;
+  // The height below which nothing in view reaches, and so the `floor` at which shadows end.
+  float LowestInView() const;
+  bool SeesShadowOf(const Vec3& centre, const Vec3& half_size, float floor) const;
   // Queues the renderers and loose draws on the camera's layers whose box passes `wanted`.
   template <class Test>
   void Gather(Test wanted);

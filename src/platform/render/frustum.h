@@ -14,20 +14,13 @@ class Frustum {
     for (int i = 0; i < 6; ++i) planes_[i] = i % 2 ? rows[3] - rows[i / 2] : rows[3] + rows[i / 2];
   }
 
-  // With all from which going in `direction` could lead into it.
-  Frustum WithUpstream(const Vec3& direction) const {
-    Frustum open = *this;
-    for (Vec4& plane : open.planes_) {
-      if (Dot(Vec3(plane), direction) > 0.0f) plane = Vec4();
-    }
-    return open;
-  }
-
-  // May also be true for a box just beyond an edge.
-  bool Touches(const Vec3& centre, const Vec3& half_size) const {
+  // Whether a box does, anywhere on its way from `centre - half_way` to `centre + half_way`. May also be true
+  // for one just beyond an edge.
+  bool Touches(const Vec3& centre, const Vec3& half_size, const Vec3& half_way = kZero) const {
     for (const Vec4& plane : planes_) {
       const Vec3 inward(plane);
-      if (Dot(inward, centre) + Dot(glm::abs(inward), half_size) + plane.w < 0.0f) return false;
+      const float reach = Dot(glm::abs(inward), half_size) + std::abs(Dot(inward, half_way));
+      if (Dot(inward, centre) + reach + plane.w < 0.0f) return false;
     }
     return true;
   }

@@ -111,9 +111,12 @@ bool Painter::Use(const Material& material, const Texture* texture, Lighting lig
   for (const std::string& keyword : material.keywords) keywords.Set(keyword, true);
   keywords.Set("TEXTURED", texture != nullptr);
   keywords.Set("BLENDED", material.blend != Blend());
-  keywords.Set("SHADOWED", shadows_ && lighting.receives_shadows);
-  keywords.Set("LAMPS", has_lamps_);
-  keywords.Set("COARSE", has_lamps_ && lighting.coarse);
+  // Each variant stalls a frame when it is first drawn, so light makes none of what is unlit.
+  if (!material.HasKeyword("UNLIT")) {
+    keywords.Set("SHADOWED", shadows_ && lighting.receives_shadows);
+    keywords.Set("LAMPS", has_lamps_);
+    keywords.Set("COARSE", has_lamps_ && lighting.coarse);
+  }
   GpuProgram* program = GpuProgram::Load("shaders/" + material.shader + ".glsl", keywords);
   if (!program) return false;
   program->Use();

@@ -31,10 +31,7 @@ const Atmosphere& RenderSystem::AtmosphereOrDefault() const {
 
 void RenderSystem::RunFrame() {
   frame_begins.Raise();
-  if (drawing) {
-    triangles = 0;
-    Sized(scene_, Screen::Size(), Holds::ColorAndDepth).Clear(&kBlack);
-  }
+  if (drawing) triangles = 0;
   bool scene_drawn = false;
   const std::vector<Camera*> in_order = Camera::All();
   for (const Ref<Camera>& camera : std::vector<Ref<Camera>>(in_order.begin(), in_order.end())) {
@@ -46,7 +43,8 @@ void RenderSystem::RunFrame() {
     if (camera->target) {
       DrawToTexture(*camera);
     } else {
-      triangles += pass.Draw(Sized(scene_, Screen::Size(), Holds::ColorAndDepth));
+      triangles +=
+          pass.Draw(Sized(scene_, Screen::Size(), Holds::ColorAndDepth), scene_drawn ? nullptr : &kBlack);
       scene_drawn = true;
     }
   }
@@ -63,8 +61,7 @@ void RenderSystem::RunFrame() {
 
 void RenderSystem::DrawAside(const Camera& camera, const DrawTarget& picture) {
   const DrawTarget& scene = Sized(aside_scene_, picture.Size(), Holds::ColorAndDepth);
-  scene.Clear(&kTransparent);
-  CameraPass(*this, camera, scene.Size()).Draw(scene);
+  CameraPass(*this, camera, scene.Size()).Draw(scene, &kTransparent);
   picture.Bind();
   painter.CopySmoothed(scene);
 }

@@ -98,6 +98,22 @@ TEST_F(Drawing, ShadowsFallFromOutsideTheViewAndLampsLightTheirRange) {
   EXPECT_GT(At({0, -2, 0}).r, sunny.r + 0.1f);
 }
 
+TEST_F(Drawing, AShadowIsFollowedDownToTheGroundAndALampLightsFineMeshesToo) {
+  Show(R"(
+- {rotation: [45, 90, 0], Sun: {}}
+- {position: [0, -2, 0], scale: 4, MeshRenderer: {mesh: plane, tint: "#808080"}}
+- {name: Cloud, position: [-20, 18, 2], scale: 2, MeshRenderer: {mesh: sphere}}
+- {position: [0, 1, 0], MeshRenderer: {mesh: sphere, tint: "#808080"}}
+- {name: Lamp, active: false, position: [0, 1, -1], PointLight: {range: 2}})");
+  const Vec3 ground{0, -2, 2}, ball{0, 1, -0.5f};
+  const Color shaded = At(ground), lampless = At(ball);
+  app.Named("Cloud").SetActive(false);
+  app.Named("Lamp").SetActive(true);
+  app.RunFrames();
+  EXPECT_GT(At(ground).g, shaded.g + 0.05f);
+  EXPECT_GT(At(ball).r, lampless.r + 0.1f);
+}
+
 TEST_F(Drawing, FogHidesTheDistanceAndEveryCommonMaterialDraws) {
   Show(R"(
 - {Atmosphere: {fog_start: 1, fog_end: 4, fog_color: [0, 1, 0]}, Sun: {}, PointLight: {}}
