@@ -54,7 +54,7 @@ void AnimalRide::ListenToPointer() {
 void AnimalRide::OnFrame() {
   if (IsWorldPaused() || IsDead()) return;
   if (rider) Steer();
-  ShowGallop(IsMoving());
+  ShowGait();
 }
 
 void AnimalRide::Steer() {
@@ -97,13 +97,14 @@ void AnimalRide::RemoveRider() {
 
 void AnimalRide::StopMove() {
   character->Stop();
-  ShowGallop(false);
+  ShowGait();
 }
 
-void AnimalRide::ShowGallop(bool galloping) {
+void AnimalRide::ShowGait() {
   if (!animator || !animator->Enabled()) return;
-  animator->SetSwitch("Move", galloping);
-  animator->SetSwitch("Run", galloping);
+  animator->SetSwitch("Move", IsMoving());
+  // Left to itself it walks, unless it is frightened.
+  animator->SetSwitch("Run", wild && !rider ? wild->IsRunning() : IsMoving());
 }
 
 Vec3 AnimalRide::GetMove() const { return character->GetMove(); }

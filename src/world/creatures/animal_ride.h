@@ -37,7 +37,7 @@ class AnimalRide : public Mind {
  private:
   void ListenToPointer();
   void Steer();
-  void ShowGallop(bool galloping);
+  void ShowGait();
 
   static inline Roster<AnimalRide> animal_list;
 

@@ -58,7 +58,7 @@ void Character::OnCreate() {
   MeasureBounds();
 
   if (destruct) {
-    destruct->onDamaged.Join(this, [this] { onDamaged.Raise(); });
+    destruct->onDamaged.Join(this, &Character::OnDamaged);
     destruct->onDeath.Join(this, &Character::OnDeath);
   }
   // Being picked up is no death, but it must not come back either.

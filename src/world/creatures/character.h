@@ -11,6 +11,7 @@ class Body;
 
 namespace pipkin::Thornmere {
 
+struct NavMeshToolPath;
 struct TrainedCharacterData;
 
 // Any creature but the player. It walks, flees and strikes as it is told to and decides nothing: AnimalWild,
@@ -110,6 +111,7 @@ class Character : public CraftableOf<Character, CharacterData> {
   // character.cpp: its place in the world and in the saved game.
   void AddRecord();
   void OnBuild();
+  void OnDamaged() { onDamaged.Raise(); }
   void OnDeath();
   void Forget();
 
@@ -127,6 +129,7 @@ class Character : public CraftableOf<Character, CharacterData> {
   void UpdateMoveTarget();
   void FollowPath();
   void CalculateNavmesh();
+  void FinishCalculateNavmesh(const NavMeshToolPath& found);
   Vec3 FindAvoidMoveTarget() const;
   Vec3 FindMoveDirection() const;
   void DetectGrounded();

@@ -80,11 +80,13 @@ void Character::CalculateNavmesh() {
   navmesh_timer = 0.0f;
   path_destination = move_target;
   NavMeshTool::CalculatePath(Owner().Position(), move_target, NavMeshTool::kWalkable,
-                             [this](const NavMeshToolPath& found) {
-                               follow_path = found.success;
-                               nav_paths = found.path;
-                               path_index = 0;
-                             });
+                             [this](const NavMeshToolPath& found) { FinishCalculateNavmesh(found); });
+}
+
+void Character::FinishCalculateNavmesh(const NavMeshToolPath& found) {
+  follow_path = found.success;
+  nav_paths = found.path;
+  path_index = 0;
 }
 
 Vec3 Character::FindAvoidMoveTarget() const {

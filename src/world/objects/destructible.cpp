@@ -31,31 +31,22 @@ Vec3 Jolt(float seconds) {
   return {std::cos(seconds * kPi * 16.0f) * 0.02f, 0.0f, std::sin(seconds * kPi * 8.0f) * 0.01f};
 }
 
-template <class Test>
-Destructible* NearestAwake(const Vec3& pos, float range, Test test) {
-  Destructible* nearest = nullptr;
-  for (const Selectable* each : Selectable::GetAllActive()) {
-    Destructible* destruct = each->GetDestructible();
-    if (!destruct) continue;
-    if (const float distance = Distance(pos, each->GetPosition());
-        distance < range && test(*each, *destruct)) {
-      range = distance;
-      nearest = destruct;
-    }
-  }
-  return nearest;
+Destructible* NearestAwake(const Vec3& pos, float range, const std::function<bool(Destructible&)>& test) {
+  const Selectable* nearest = Selectable::GetNearest(pos, range, [&](const Selectable& each) {
+    return each.GetDestructible() && test(*each.GetDestructible());
+  });
+  return nearest ? nearest->GetDestructible() : nullptr;
 }
 
 }  // namespace
 
 Destructible* Destructible::GetNearest(const Vec3& pos, float range) {
-  return NearestAwake(pos, range, [](const Selectable& each, Destructible&) { return each.IsActive(); });
+  return NearestAwake(pos, range, [](Destructible&) { return true; });
 }
 
 Destructible* Destructible::GetNearestAutoAttack(PlayerCharacter& character, const Vec3& pos, float range) {
-  return NearestAwake(pos, range, [&](const Selectable&, Destructible& each) {
-    return character.Combat()->CanAutoAttack(&each);
-  });
+  return NearestAwake(pos, range,
+                      [&](Destructible& each) { return character.Combat()->CanAutoAttack(&each); });
 }
 
 void Destructible::OnCreate() {

@@ -102,6 +102,8 @@ void Plant::GrowPlant() {
 
 void Plant::GrowPlant(int stage) {
   if (!data || stage < 0 || stage >= nb_stages || !data->GetStagePrefab(stage)) return;
+  // One that has died or been replaced is still here until the frame ends, and must not have another heir.
+  if (IsDead() || Owner().Doomed()) return;
   std::string uid = GetUID();
   if (SaveData()) {
     PlayerData::Get()->GrowPlant(uid, stage);

@@ -74,13 +74,14 @@ Selectable* Selectable::GetByUID(const std::string& uid) {
   return found != active_list.end() ? *found : nullptr;
 }
 
-Selectable* Selectable::GetNearest(const Vec3& pos, float range) {
-  return NearestAwake(
-      range, [](const Selectable&) { return true; }, ToPosition(pos));
+Selectable* Selectable::GetNearest(const Vec3& pos, float range,
+                                   const std::function<bool(const Selectable&)>& only) {
+  const auto wanted = [&](const Selectable& each) { return !only || only(each); };
+  return NearestAwake(range, wanted, ToPosition(pos));
 }
 
 Selectable* Selectable::GetNearestHover(const Vec3& pos, float range) {
-  return NearestAwake(range, std::mem_fn(&Selectable::IsHovered), ToPosition(pos));
+  return GetNearest(pos, range, &Selectable::IsHovered);
 }
 
 Selectable* Selectable::GetNearestAutoInteract(const Vec3& pos, float range) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 
 #include "platform/scene/event.h"
@@ -57,7 +58,8 @@ class Selectable : public SavedComponent {
   static Selectable* GetByUID(const std::string& uid);
   // Strictly within `range`, or null. The first two measure to the position and the others to the interaction
   // point, with a handicap for surfaces so that a pond does not win over what lies on its bank.
-  static Selectable* GetNearest(const Vec3& pos, float range);
+  static Selectable* GetNearest(const Vec3& pos, float range,
+                                const std::function<bool(const Selectable&)>& only = nullptr);
   static Selectable* GetNearestHover(const Vec3& pos, float range);
   static Selectable* GetNearestAutoInteract(const Vec3& pos, float range);
   static Selectable* GetNearestGroup(const GroupData* group, const Vec3& pos, float range);

@@ -7,6 +7,7 @@
 #include "world/creatures/pet.h"
 #include "world/objects/destructible.h"
 #include "world/objects/equip_item.h"
+#include "world/objects/projectile.h"
 #include "world/objects/trap.h"
 #include "world/support/world_play.h"
 
@@ -94,6 +95,25 @@ TEST_F(CampAnimals, TheWolfComesRoundTheWallBitesAndIsShot) {
   EXPECT_FALSE(Exists("Wolf"));
 }
 
+TEST_F(CampAnimals, AnArrowFellsARabbitAndTheWarrenSendsAnother) {
+  Resume({-13, 0, -11}, {{"bow", 1}, {"arrow", 9}});
+  UseItem("bow", "Equip");
+  const Ref<Character> rabbit = &Get<Character>("Rabbit");
+  WalkTo(rabbit->Owner().Position(), 7.0f);
+  WaitUntil("it sits still", [&] { return !rabbit->IsTryMoving(); });
+  TapWorld(rabbit->Owner().Position() + kUp * 0.4f);
+  WaitUntil("an arrow flies", [] { return Scenes::Find<Projectile>() != nullptr; });
+  const Ref<SceneObject> arrow = &Scenes::Find<Projectile>()->Owner();
+  const Vec3 from = arrow->Position();
+  const float seconds =
+      SecondsUntil("it has come some way", [&] { return Distance(from, arrow->Position()) > 1.5f; });
+  EXPECT_NEAR(Distance(from, arrow->Position()) / seconds, 10.0f, 0.1f);
+  Screenshot("world/creatures/arrow");
+  WaitUntil("it is hit", [&] { return rabbit->IsDead(); });
+  WaitUntil(
+      "another comes", [] { return Living("rabbit") == 1; }, 30.0f);
+}
+
 TEST_F(CampAnimals, BaitLeadsRabbitsIntoATrapUntilItIsWornOut) {
   Resume({-19, 0, -4.5f}, {{"carrot", 1}, {"trap_kit", 1}});
   const Vec3 bait{-20, 0, -7};
@@ -121,11 +141,22 @@ TEST_F(CampAnimals, BaitLeadsRabbitsIntoATrapUntilItIsWornOut) {
       "it falls apart", [&] { return !trap; }, 0.1f);
 }
 
-TEST_F(CampAnimals, TheLadderLeadsUpTheLedge) {
-  Resume({1.5f, 0, 17});
-  TapThing(Named("Ladder"));
-  WaitUntil("the climb starts", [&] { return Player().IsClimbing(); });
-  EXPECT_LT(Where().z, Named("Ladder").Position().z);
+TEST_F(CampAnimals, TheLadderLeadsDownFromTheLedgeAndUpAgainOnItsFreeSide) {
+  Resume({1.5f, 3, 22});
+  const auto get_on = [&] {
+    TapWorld(Named("Ladder").Position() + kUp * 2.8f);
+    WaitUntil("the climb starts", [&] { return Player().IsClimbing(); });
+    EXPECT_LT(Where().z, Named("Ladder").Position().z);
+  };
+  get_on();
+  EXPECT_GT(Where().y, 2.5f);
+  KeyDown(Key::S);
+  WaitUntil("the foot", [&] { return !Player().IsClimbing(); });
+  KeyUp(Key::S);
+  EXPECT_LT(Where().y, 0.3f);
+
+  WalkTo({1.5f, 0, 17});
+  get_on();
   KeyDown(Key::W);
   WaitUntil("half way", [&] { return Where().y > 1.5f; });
   Screenshot("world/objects/ladder");
@@ -138,7 +169,15 @@ TEST_F(CampAnimals, TheLadderLeadsUpTheLedge) {
 TEST_F(CampAnimals, TheHorseIsRiddenByTapsAndByTheJoystick) {
   Resume({-10, 0, -8});
   const auto& horse = Get<Character>("Horse");
-  WaitUntil("it stands", [&] { return !horse.IsMoving(); });
+  const auto shows = [&](const char* gait) {
+    return horse.Owner().FindInChildren<Animator>()->State().Is(gait);
+  };
+  WaitUntil(
+      "it ambles", [&] { return shows("Walk"); }, 60.0f);
+  WaitUntil("it stands", [&] {
+    EXPECT_FALSE(shows("Run"));
+    return !horse.IsMoving();
+  });
   TapThing(horse.Owner());
   Choose("Ride");
   WaitUntil("the player is in the saddle", [&] { return Player().IsRiding(); });
@@ -152,6 +191,7 @@ TEST_F(CampAnimals, TheHorseIsRiddenByTapsAndByTheJoystick) {
   MoveTo(ScreenPoint({0.4f, 0.4f}), 0.2f);
   Wait(0.8f);
   EXPECT_NEAR(Length(horse.GetMove()), 5.0f, 0.4f);
+  EXPECT_TRUE(shows("Run"));
   Screenshot("world/creatures/riding");
   Lift();
   Wait(1.5f);

@@ -4,7 +4,6 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "world/core/the_game.h"
-#include "world/core/unique_id.h"
 #include "world/creatures/pet.h"
 #include "world/objects/buildable.h"
 #include "world/objects/construction.h"
@@ -13,9 +12,11 @@
 #include "world/objects/firepit.h"
 #include "world/objects/item.h"
 #include "world/objects/plant.h"
+#include "world/objects/trap.h"
 #include "world/objects/weather_system.h"
 #include "world/player/player_character_craft.h"
 #include "world/support/world_play.h"
+#include "world/ui/container_panels.h"
 #include "world/ui/mixing_panel.h"
 
 namespace pipkin::Thornmere {
@@ -170,7 +171,7 @@ TEST_F(CampLife, TheFurnaceTheChestThePotAndTheWorkbench) {
   EXPECT_NEAR(SecondsUntil("the ore melts", [&] { return OnGround("ingot") == 3; }), 8.0f, 0.3f);
 
   WalkTo({-1.2f, 0, 4.2f});
-  TapThing(*UniqueID::GetByID("camp_chest"));
+  TapThing(Named("CampChest"));
   WaitToSee("Storage");
   Cell("plank");
   Wait(0.5f);
@@ -234,11 +235,21 @@ TEST_F(CampLife, RainComesOneMorningAndFollowsThePlayerAndTheDogToTheIsland) {
 }
 
 TEST_F(CampLife, WhatWasDoneStaysDoneAfterARestart) {
-  Resume({2, 0, -6}, {{"meat", 1}, {"seed", 1}});
+  Resume({2, 0, -6}, {{"meat", 1}, {"seed", 1}, {"trap_kit", 1}});
+  UseItem("trap_kit", "Place");
+  BuildAt({3.5f, 0, -7});
   PickUp(Named("Stone"));
   WalkTo(Named("Coin").Position(), 1.3f);
   UseItem("seed", "Plant");
-  BuildAt({8, 0, -1.5f});
+  const Vec3 bed{8, 0, -1.5f};
+  BuildAt(bed);
+  WalkTo({-1.2f, 0, 4.2f});
+  TapThing(Named("CampChest"));
+  TapItem("plank");
+  Tap(InventoryPanel::Get()->slots.back()->Owner());
+  ASSERT_GT(Carried("plank"), 0);
+  WaitUntil(
+      "the seed comes up", [&] { return Plant::GetNearest(bed, 0.5f)->growth_stage == 1; }, 31.0f);
   TapThing(Named("Rock"));
   WaitUntil("the rock is hit", [&] { return Get<Destructible>("Rock").hp < 20; });
   WalkTo({11, 0, 11});
@@ -251,7 +262,10 @@ TEST_F(CampLife, WhatWasDoneStaysDoneAfterARestart) {
   EXPECT_FALSE(Exists("Stone") || Exists("Coin"));
   EXPECT_EQ(Get<Destructible>("Rock").hp, hp);
   EXPECT_NEAR(Get<Firepit>("Campfire").GetFuel(), fuel, 0.04f);
-  EXPECT_TRUE(Plant::GetNearest({8, 0, -1.5f}, 0.5f)->was_spawned);
+  EXPECT_EQ(Plant::GetNearest(bed, 0.5f)->growth_stage, 1);
+  EXPECT_TRUE(Scenes::Find<Trap>()->IsActive());
+  const InventoryData& chest = *InventoryData::Get(InventoryType::Storage, "camp_chest");
+  EXPECT_EQ(std::pair(chest.CountItem("plank"), chest.CountItem("torch")), std::pair(0, 1));
   EXPECT_EQ(OnGround("meat"), 1);
 
   WaitUntil(

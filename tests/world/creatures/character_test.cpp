@@ -65,6 +65,14 @@ TEST_F(CharacterTest, GetsRoundAWallByFeelOrByPathAndOtherwiseKnowsItIsStuck) {
   }
 }
 
+TEST_F(CharacterTest, VeersAwayFromAWallThatOnlyTheTipOfAFeelerTouches) {
+  Character& hen = EnterWithHen("", "- {position: [6, 1, 10], BoxCollider: {size: [0.2, 2, 30]}}");
+  hen.GetDestructible()->hit_range = 3.0f;
+  hen.MoveTo({10, 0, 20});
+  RunSeconds(2.0f);
+  EXPECT_GT(Where().x, 10.1f);
+}
+
 TEST_F(CharacterTest, ClimbsOnlyGentleSlopes) {
   for (const auto& [pitch, climbs] : {std::pair(30, true), {55, false}}) {
     PlayerData::Unload();

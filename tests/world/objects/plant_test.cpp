@@ -1,5 +1,6 @@
 #include "world/objects/plant.h"
 
+#include "world/objects/destructible.h"
 #include "world/support/stocked_world.h"
 
 namespace pipkin::Thornmere {
@@ -43,6 +44,21 @@ TEST_F(PlantTest, AnAuthoredOneThatGrewIsNotThereTwice) {
   Grow(4.1f);
   SaveAndReturn();
   EXPECT_TRUE(ThePlant().IsFullyGrown());
+}
+
+TEST_F(PlantTest, CuttingOneThatIsAlreadyOnItsWayOutMakesNoOther) {
+  Enter();
+  Sow();
+  Plant& sprout = ThePlant();
+  sprout.GrowPlant();
+  sprout.GrowPlant(0);
+  RunFrames();
+  Plant& bush = ThePlant();
+  bush.GetDestructible()->destroy_delay = 1.0f;
+  bush.Kill();
+  bush.GrowPlant(0);
+  RunSeconds(1.1f);
+  EXPECT_TRUE(Plant::GetAll().empty());
 }
 
 TEST_F(PlantTest, WaterDoublesGrowthUntilItDriesAndRainRenewsIt) {

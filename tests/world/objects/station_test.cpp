@@ -69,6 +69,14 @@ TEST_F(StationTest, AFurnaceTakesWhatFitsAndResumesAfterASave) {
   EXPECT_FALSE(Get<Furnace>("Furnace").HasItem());
 }
 
+TEST_F(StationTest, AFurnaceWithNowhereToDropItsLoadKeepsIt) {
+  Enter("- {name: Furnace, template: test/thing, Furnace: {}}");
+  Get<Furnace>("Furnace").PutItem(ItemData::Get("meat"), ItemData::Get("wood"), 1.0f, 1);
+  PassHours(2.0f);
+  EXPECT_TRUE(Get<Furnace>("Furnace").HasItem());
+  EXPECT_EQ(OnGround("wood"), 0);
+}
+
 TEST_F(StationTest, AChestIsStockedOnlyOnce) {
   Enter(R"(
 - name: Chest
