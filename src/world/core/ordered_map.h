@@ -48,6 +48,8 @@ class OrderedMap {
     return entries_[place->second]->second;
   }
 
+  void Reserve(size_t count) { places_.reserve(count); }
+
   void Remove(const Key& key) {
     const auto found = places_.find(key);
     if (found == places_.end()) return;

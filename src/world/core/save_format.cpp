@@ -82,7 +82,9 @@ Type Describe(Stack*) { return TypeOf<InventoryItemData>(); }
 struct MapTypes {
   MapTypes(const Type& key, const Type& value) {
     const std::string both = fmt::format("`2[{},{}]", Argument(key), Argument(value));
-    comparer.name = fmt::format("{}GenericEqualityComparer`1[{}]", kGenerics, Argument(key));
+    // An enumeration has no test of equality of its own, which the generic comparer asks for.
+    const char* compares_as = key.kind == MemberType::Class ? "Object" : "Generic";
+    comparer.name = fmt::format("{}{}EqualityComparer`1[{}]", kGenerics, compares_as, Argument(key));
     pair.name = fmt::format("{}KeyValuePair{}", kGenerics, both);
     pair.members = {{"key", &key}, {"value", &value}};
     pairs.name = pair.name + "[]";
@@ -215,16 +217,18 @@ class Decoder {
     if (value.is != Value::Is::Null) Get(field, value);
   }
 
-  void Get(bool& field, const Value& value) { field = Bits(value, TypeOf<bool>()) != 0; }
-  void Get(int& field, const Value& value) { field = static_cast<int>(Bits(value, TypeOf<int>())); }
-  void Get(DateTime& field, const Value& value) { field.bits = Bits(value, TypeOf<DateTime>()); }
+  void Get(bool& field, const Value& value) { field = NumberOf<uint8_t>(value, TypeOf<bool>()) != 0; }
+  void Get(int& field, const Value& value) { field = NumberOf<int32_t>(value, TypeOf<int>()); }
+  void Get(DateTime& field, const Value& value) {
+    field.bits = NumberOf<uint64_t>(value, TypeOf<DateTime>());
+  }
   void Get(std::string& field, const Value& value) {
     field = graph_.TextOf(NodeOf(value, Node::Is::String, "a text"));
   }
 
   // A position or a time that is not a number would never become one again.
   void Get(float& field, const Value& value) {
-    const auto number = std::bit_cast<float>(static_cast<uint32_t>(Bits(value, TypeOf<float>())));
+    const auto number = NumberOf<float>(value, TypeOf<float>());
     field = std::isfinite(number) ? number : 0.0f;
   }
 
@@ -252,7 +256,9 @@ class Decoder {
   void Get(OrderedMap<Key, Mapped>& map, const Value& value) {
     const Value pairs = Member(SystemObjectOf(value, {kPairs, kHashSize}, "a map"), kPairs);
     if (pairs.is == Value::Is::Null) return;
-    for (const Value& element : graph_.ValuesOf(NodeOf(pairs, Node::Is::Array, "an array"))) {
+    const auto elements = graph_.ValuesOf(NodeOf(pairs, Node::Is::Array, "an array"));
+    map.Reserve(elements.size());
+    for (const Value& element : elements) {
       if (element.is == Value::Is::Null) continue;
       const Node& pair = SystemObjectOf(element, {"key"}, "a pair");
       Key key{};
@@ -267,14 +273,15 @@ class Decoder {
     throw Unreadable(fmt::format("expected {}", what));
   }
 
-  static uint64_t Bits(const Value& value, const Type& type) {
+  template <class Number>
+  Number NumberOf(const Value& value, const Type& type) const {
     if (value.primitive != type.primitive) Expected(type.name);
-    return value.bits;
+    return graph_.NumberOf<Number>(value);
   }
 
   const Node& NodeOf(const Value& value, Node::Is is, std::string_view what) {
-    if (value.is != Value::Is::Node || graph_.nodes[value.bits].is != is) Expected(what);
-    const Node& node = graph_.nodes[value.bits];
+    if (value.is != Value::Is::Node || graph_.NodeOf(value).is != is) Expected(what);
+    const Node& node = graph_.NodeOf(value);
     const size_t cost = size_t{1} + node.count;
     if (cost > allowance_) throw Unreadable("the game is far larger than its file");
     allowance_ -= cost;

@@ -120,11 +120,13 @@ TEST(SaveFormat, WritesThePublishedLayout) {
                                Bytes(3, 0) + Bytes(3, 11) + Int(2) + Float(1) + Float(2) + Float(3) + Int(4) +
                                Float(5)));
   EXPECT_TRUE(bytes.ends_with(Byte(11)));
+  EXPECT_THAT(EncodeGame(FullGame()),
+              HasSubstr("ObjectEqualityComparer`1[[Thornmere.AttributeType, Pipkin]]"));
 
   // Only a map that never held anything goes without its array.
   const Nrbf::Graph graph = Nrbf::Read(bytes, {});
   const auto members_of_field = [&](int field) {
-    return graph.nodes[graph.ValuesOf(graph.nodes[graph.root.bits])[field].bits].layout->members;
+    return graph.NodeOf(graph.ValuesOf(graph.NodeOf(graph.root))[field]).layout->members;
   };
   EXPECT_THAT(members_of_field(14), ElementsAre("Version", "Comparer", "HashSize", "KeyValuePairs"));
   EXPECT_THAT(members_of_field(15), ElementsAre("Version", "Comparer", "HashSize"));
@@ -152,6 +154,16 @@ TEST(SaveFormat, ReadsAnotherWritersStream) {
   EXPECT_EQ(game->dropped_items["twin"].quantity, 6);
   EXPECT_EQ(game->dropped_items["twin"].uid, "log");
   EXPECT_EQ(game->dropped_items["log"].scene, "Isle");
+}
+
+TEST(SaveFormat, NoTwoIdsAreTakenForEachOther) {
+  const Bytes root = Game({{"filename"}, {"version"}});
+  for (int id = 2; id < 80; ++id) {
+    for (int other : {-1, -2, -id, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+      const auto game = DecodeGame(Stream(root + To(id) + To(other) + String(other, "b") + String(id, "a")));
+      ASSERT_EQ(game->filename + game->version, "ab") << id << " and " << other;
+    }
+  }
 }
 
 TEST(SaveFormat, ReadsClassesThatLeaveOutTheirMemberTypes) {

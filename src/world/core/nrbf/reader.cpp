@@ -3,16 +3,18 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <cstring>
+#include <limits>
 #include <map>
+#include <utility>
 
 namespace pipkin::Thornmere::Nrbf {
 namespace {
 
 // A saved game nests three deep, or eight when a writer puts every object in place.
 constexpr int kDeepestNesting = 32;
-constexpr size_t kUsualValueBytes = 6;
-constexpr size_t kUsualNodeBytes = 16;
+// No more than a saved game spends on each, so that the tables never have to grow.
+constexpr size_t kValueBytes = 4;
+constexpr size_t kNodeBytes = 12;
 
 class Cursor {
  public:
@@ -53,14 +55,13 @@ class Cursor {
   }
 
   Value Number(Primitive type) {
-    Value value{Value::Is::Primitive, type};
+    const Value value{Value::Is::Primitive, type, static_cast<uint32_t>(at_)};
     if (type == Primitive::Decimal) {
       Text();
     } else if (type == Primitive::Char) {
       Take(std::max(std::countl_one(Get<uint8_t>()) - 1, 0));
     } else {
-      const std::string_view bytes = Take(SizeOf(type));
-      std::memcpy(&value.bits, bytes.data(), bytes.size());
+      Take(SizeOf(type));
     }
     return value;
   }
@@ -79,6 +80,24 @@ class Cursor {
 
   std::string_view bytes_;
   size_t at_ = 0;
+};
+
+// Where each object is among the nodes. Writers count their ids away from 0, which a plain table serves.
+class Places {
+ public:
+  static constexpr uint32_t kNowhere = std::numeric_limits<uint32_t>::max();
+
+  explicit Places(size_t table_size) : table_(table_size, kNowhere) {}
+
+  uint32_t& operator[](int32_t id) {
+    const uint64_t row = id < 0 ? table_.size() + int64_t{id} : id;
+    const bool in_table = std::abs(int64_t{id}) < std::ssize(table_) / 2;
+    return in_table ? table_[row] : outliers_.try_emplace(id, kNowhere).first->second;
+  }
+
+ private:
+  std::vector<uint32_t> table_;  // Negative ids count from its end.
+  std::map<int32_t, uint32_t> outliers_;
 };
 
 // How the values of one class are read.
@@ -105,21 +124,21 @@ const Type* TypeOfMember(const Type* type, std::string_view name, size_t likely_
 
 class Parser {
  public:
-  Parser(std::string_view stream, const Type& root_type) : in_(stream), most_values_(stream.size()) {
+  Parser(std::string_view stream, const Type& root_type)
+      : in_(stream), most_values_(stream.size()), places_(2 * stream.size() / kNodeBytes) {
     if (stream.size() > std::numeric_limits<uint32_t>::max()) in_.Fail("the file is too large");
     Learn(root_type);
     graph_.stream = stream;
-    // Growing would take longer than reading.
-    graph_.values.reserve(stream.size() / kUsualValueBytes);
-    graph_.nodes.reserve(stream.size() / kUsualNodeBytes);
-    places_.reserve(graph_.nodes.capacity());
+    graph_.values.reserve(stream.size() / kValueBytes);
+    graph_.nodes.reserve(stream.size() / kNodeBytes);
   }
 
   Graph Parse() && {
     const int32_t root_id = ReadHeader();
     for (Record record; (record = NextRecord()) != Record::MessageEnd;) ReadNode(record, nullptr);
     graph_.root = Reference(root_id);
-    ResolveReferences();
+    Resolve(graph_.root);
+    for (Value& value : graph_.values) Resolve(value);
     return std::move(graph_);
   }
 
@@ -155,9 +174,10 @@ class Parser {
     if (const auto promised = promised_.find(id); promised != promised_.end()) expected = promised->second;
     const Node node = ReadBody(record, id, expected);
     --depth_;
-    places_.emplace_back(id, graph_.nodes.size());
+    const auto place = static_cast<uint32_t>(graph_.nodes.size());
+    if (std::exchange(places_[id], place) != Places::kNowhere) in_.Fail("two objects share an id");
     graph_.nodes.push_back(node);
-    return {.is = Value::Is::Node, .bits = places_.back().second};
+    return {.is = Value::Is::Node, .at = place};
   }
 
   Node ReadBody(Record record, int32_t id, const Type* expected) {
@@ -289,34 +309,21 @@ class Parser {
   }
 
   static Value Reference(int32_t id) {
-    return {.is = Value::Is::Unresolved, .bits = static_cast<uint32_t>(id)};
+    return {.is = Value::Is::Unresolved, .at = static_cast<uint32_t>(id)};
   }
 
-  void ResolveReferences() {
-    std::ranges::stable_sort(places_, {}, &Place::first);
-    if (std::ranges::adjacent_find(places_, {}, &Place::first) != places_.end()) {
-      throw Unreadable("two objects share an id");
-    }
-    Resolve(graph_.root);
-    for (Value& value : graph_.values) Resolve(value);
-  }
-
-  void Resolve(Value& value) const {
+  void Resolve(Value& value) {
     if (value.is != Value::Is::Unresolved) return;
-    const auto id = static_cast<int32_t>(value.bits);
-    const auto found = std::ranges::lower_bound(places_, id, {}, &Place::first);
-    if (found == places_.end() || found->first != id)
-      throw Unreadable(fmt::format("object {} is missing", id));
-    value = {.is = Value::Is::Node, .bits = found->second};
+    const auto id = static_cast<int32_t>(value.at);
+    value = {.is = Value::Is::Node, .at = places_[id]};
+    if (value.at == Places::kNowhere) throw Unreadable(fmt::format("object {} is missing", id));
   }
-
-  using Place = std::pair<int32_t, uint32_t>;  // An object's id, and where it is among the nodes.
 
   Cursor in_;
   const size_t most_values_;
   int depth_ = 0;
   Graph graph_;
-  std::vector<Place> places_;
+  Places places_;
   std::map<int32_t, Description> descriptions_;
   std::map<std::string_view, const Type*> classes_;
   std::map<int32_t, const Type*> promised_;  // What the system objects that were referred to should be.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <deque>
 #include <span>
 #include <stdexcept>
@@ -18,7 +19,7 @@ struct Value {
 
   Is is = Is::Null;
   Primitive primitive = Primitive::None;
-  uint64_t bits = 0;  // The primitive's bytes, or a place in Graph::nodes.
+  uint32_t at = 0;  // A primitive's place in the stream, or a place in Graph::nodes.
 };
 
 // A class as one stream has it.
@@ -41,6 +42,14 @@ struct Node {
 struct Graph {
   std::string_view TextOf(const Node& node) const { return stream.substr(node.first, node.count); }
   std::span<const Value> ValuesOf(const Node& node) const { return {values.data() + node.first, node.count}; }
+  const Node& NodeOf(const Value& value) const { return nodes[value.at]; }
+  // `Number` must be as large as the value's primitive.
+  template <class Number>
+  Number NumberOf(const Value& value) const {
+    Number number;
+    std::memcpy(&number, stream.data() + value.at, sizeof number);
+    return number;
+  }
 
   Value root;
   std::string_view stream;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory_resource>
 #include <unordered_map>
 
 #include "world/core/nrbf/format.h"
@@ -48,7 +49,8 @@ class Writer {
   const int32_t library_id_ = NewId();
   std::deque<Postponed> postponed_;
   std::unordered_map<const Type*, int32_t> described_by_;
-  std::unordered_map<std::string_view, int32_t> string_ids_;
+  std::pmr::monotonic_buffer_resource arena_;
+  std::pmr::unordered_map<std::string_view, int32_t> string_ids_{&arena_};
 };
 
 }  // namespace pipkin::Thornmere::Nrbf
