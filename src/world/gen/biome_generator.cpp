@@ -13,15 +13,18 @@ void BiomeGenerator::OnStart() {
 void BiomeGenerator::GenerateRandomWorld(int wseed) {
   world_seed = wseed;
   seed = AddSeeds(original_seed, wseed);
-  if (zone) {
-    // A collider has no extent while it is switched off.
-    const bool was_enabled = zone->Enabled();
-    zone->SetEnabled(true);
-    GenerateBiomeObjects();
-    zone->SetEnabled(was_enabled);
-  }
+  GenerateBiomeObjects();
   GenerateBiomeUID();
   SaveWorld();
+}
+
+// A collider has no extent while it is switched off.
+void BiomeGenerator::GenerateBiomeObjects() {
+  if (!zone) return;
+  const bool was_enabled = zone->Enabled();
+  zone->SetEnabled(true);
+  Scatterer::GenerateBiomeObjects();
+  zone->SetEnabled(was_enabled);
 }
 
 void BiomeGenerator::SaveWorld() const { PlayerData::Get()->world_seed = world_seed; }

@@ -18,14 +18,15 @@ class BiomeGenerator : public Scatterer {
   static constexpr HookOrder kHookOrder{.start = -20};
 
   WorldGeneratorMode mode = WorldGeneratorMode::Editor;
-  Ref<Collider>
-      zone;  // A trigger, so that it hides no ground. It is switched off once the scene has started.
+  // A trigger, so that it hides no ground. It is switched off once the scene has started.
+  Ref<Collider> zone;
   LayerMask floor_layer = LayerMask::Only(kFloorLayer);
   SERIALISED_AFTER(Scatterer, mode, zone, floor_layer);
 
   void GeneratedOrLoadWorld() { GenerateRandomWorld(SavedOrNewSeed()); }
   void GenerateRandomWorld() { GenerateRandomWorld(DrawSeed(Random())); }
   void GenerateRandomWorld(int wseed);
+  void GenerateBiomeObjects() override;
   void SaveWorld() const;
 
   bool IsInsideZone(const Vec3& pos) const override;

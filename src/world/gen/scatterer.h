@@ -19,7 +19,7 @@ class Scatterer : public Component {
   std::vector<Ref<WorldGenObject>> keep_clear;
   SERIALISED(data, seed, iterations, keep_clear);
 
-  void GenerateBiomeObjects();
+  virtual void GenerateBiomeObjects();
   void ClearBiomeObjects();
   void SpawnBiomeGroup(const BiomeSpawnData& group, int index);
   void GenerateBiomeUID();

@@ -24,7 +24,7 @@ struct HalfEdge {
 // No point lies inside the circle through any triangle's corners.
 std::vector<HalfEdge> TriangulateByFlippingEdges(const std::vector<Vec3>& sites);
 
-// Covers the points' hull with triangles of any shape.
+// Covers the points' hull with clockwise triangles of any shape.
 std::vector<Triangle> TriangulatePoints(const std::vector<Vec3>& points);
 std::vector<HalfEdge> TransformFromTriangleToHalfEdge(const std::vector<Triangle>& triangles);
 // Replaces the side that two triangles share by the line between their far corners.

@@ -17,6 +17,8 @@ namespace {
 constexpr float kWallSize = 20.0f;  // Both its height, half of which is underground, and its thickness.
 constexpr float kFarthestStartingZone = 999.0f;
 
+float WeightOf(const BiomeData* biome) { return biome ? biome->probability : 0.0f; }
+
 void SetBiome(BiomeZone& zone, BiomeData& biome) {
   zone.data = &biome;
   zone.Owner().name = biome.id;
@@ -50,8 +52,7 @@ void WorldGenerator::GenerateRandomWorld(int new_seed) {
 
 void WorldGenerator::GenerateZones() {
   ClearWorld();
-  if (std::ranges::none_of(biomes,
-                           [](const BiomeData* biome) { return biome && biome->probability > 0.0f; })) {
+  if (std::ranges::none_of(biomes, [](const BiomeData* biome) { return WeightOf(biome) > 0.0f; })) {
     return Log::Error("{} has no biome with a probability above 0", Owner().name);
   }
   RandomGenerator random(seed);
@@ -59,32 +60,33 @@ void WorldGenerator::GenerateZones() {
   world = SceneObject::Create("World");
   for (const VoronoiCell& cell : partition.cells) {
     if (cell.borderCoordinates.size() < 3) continue;
-    BiomeZone& zone = *AddZone(cell.sitePos);
+    BiomeZone& zone = *zones.emplace_back(AddZone(world, cell.sitePos));
     SetBiome(zone, *GetRandomBiome(random));
+    zone.iterations = iterations;
     zone.seed = DrawSeed(random);
-    for (const Vec3& corner : cell.borderCoordinates) zone.points.push_back(AddEdgePoint(corner));
+    for (const Vec3& corner : cell.borderCoordinates) zone.points.push_back(AddEdgePoint(&Owner(), corner));
   }
   FixStartingZone(random);
 }
 
-BiomeZone* WorldGenerator::AddZone(const Vec3& center) {
-  SceneObject& object = *SceneObject::Create("zone", world);
+BiomeZone* WorldGenerator::AddZone(SceneObject* parent, const Vec3& center) const {
+  SceneObject& object = *SceneObject::Create("zone", parent);
   object.SetPosition(center);
-  return zones.emplace_back(object.Add<BiomeZone>());
+  return object.Add<BiomeZone>();
 }
 
-SceneObject* WorldGenerator::AddEdgePoint(const Vec3& pos) {
+SceneObject* WorldGenerator::AddEdgePoint(SceneObject* parent, const Vec3& pos) {
   Ref<SceneObject>& point = points_link[{pos.x, pos.z}];
   if (!point) {
-    point = points.emplace_back(SceneObject::Create("edge", &Owner()));
+    point = points.emplace_back(SceneObject::Create("edge", parent));
     point->SetPosition(pos);
   }
   return point;
 }
 
 BiomeData* WorldGenerator::GetRandomBiome(RandomGenerator& random) const {
-  return *DrawByWeight(
-      biomes, [](const BiomeData* biome) { return biome ? biome->probability : 0.0f; }, random);
+  const Ref<BiomeData>* drawn = DrawByWeight(biomes, WeightOf, random);
+  return drawn ? *drawn : nullptr;
 }
 
 void WorldGenerator::FixStartingZone(RandomGenerator& random) {
@@ -99,6 +101,7 @@ void WorldGenerator::FixStartingZone(RandomGenerator& random) {
 }
 
 void WorldGenerator::GenerateAllTerrain() {
+  if (!AreZonesGenerated()) return;
   for (BiomeZone* zone : zones) zone->GenerateTerrain();
 }
 
@@ -124,6 +127,7 @@ SceneObject* WorldGenerator::GenerateWall(const Vec3& edge_pos, const Vec3& size
 }
 
 void WorldGenerator::GenerateAllBiomesObjects() {
+  if (!AreZonesGenerated()) return;
   ClearAllBiomes();
   for (BiomeZone* zone : zones) {
     zone->iterations = iterations;
@@ -133,6 +137,7 @@ void WorldGenerator::GenerateAllBiomesObjects() {
 }
 
 void WorldGenerator::GenerateAllUID() {
+  if (!AreZonesGenerated()) return;
   for (BiomeZone* zone : zones) zone->GenerateBiomeUID();
 }
 
@@ -149,10 +154,12 @@ void WorldGenerator::GenerateNavmesh() {
 void WorldGenerator::SaveWorld() const { PlayerData::Get()->world_seed = seed; }
 
 void WorldGenerator::ClearAllBiomes() {
+  if (!AreZonesGenerated()) return;
   for (BiomeZone* zone : zones) zone->ClearBiomeObjects();
 }
 
 void WorldGenerator::ClearTerrain() {
+  if (!AreZonesGenerated()) return;
   for (BiomeZone* zone : zones) zone->ClearTerrain();
   ClearWalls();
 }

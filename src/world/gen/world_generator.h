@@ -61,14 +61,19 @@ class WorldGenerator : public Component {
   void ClearTerrain();
   void ClearWorld();
 
+  // What the steps are made of.
+  BiomeZone* AddZone(SceneObject* parent, const Vec3& center) const;
+  // Zones that meet at exactly one position share its object.
+  SceneObject* AddEdgePoint(SceneObject* parent, const Vec3& pos);
+  // Null when no biome has any weight.
+  BiomeData* GetRandomBiome(RandomGenerator& random) const;
+  void FixStartingZone(RandomGenerator& random);
+  // Its inner face is at `edge_pos`.
+  SceneObject* GenerateWall(const Vec3& edge_pos, const Vec3& size) const;
+
   void OnStart() override;
 
  private:
-  BiomeZone* AddZone(const Vec3& center);
-  SceneObject* AddEdgePoint(const Vec3& pos);
-  BiomeData* GetRandomBiome(RandomGenerator& random) const;
-  void FixStartingZone(RandomGenerator& random);
-  SceneObject* GenerateWall(const Vec3& edge_pos, const Vec3& size) const;
   void ClearWalls();
 
   static inline Ref<WorldGenerator> _instance;

@@ -136,6 +136,31 @@ TEST_F(Generator, WithoutABiomeNothingIsBuiltAndPlayGoesOn) {
   EXPECT_FALSE(WorldGenerator::Get()->world || TheGame::Get()->IsPaused());
 }
 
+TEST_F(Generator, AnAuthorCanLookAtTheZonesAndBuildThemStepByStep) {
+  world.Enter("- WorldGenerator: {seed: 7, map_size: 30, nb_zones: 12, biomes: [world/Biomes/forest]}",
+              "{Floor: {active: false}}");
+  WorldGenerator& generator = *WorldGenerator::Get();
+  EXPECT_FALSE(generator.AreZonesGenerated() || world.Saved().IsWorldGenerated());
+
+  const auto middle = [](const Image& view) { return view.At(view.size.x / 2, view.size.y / 2); };
+  const auto previewed = [&] {
+    for (BiomeZone* zone : generator.zones) zone->DrawPreview();
+    return middle(world.Look());
+  };
+  const Pixel nothing = middle(world.Look());
+  generator.GenerateZones();
+  EXPECT_NE(previewed(), nothing);
+
+  generator.GenerateAllTerrain();
+  generator.GenerateAllBiomesObjects();
+  generator.GenerateAllUID();
+  const auto layout = Layout();
+  generator.ClearTerrain();
+  EXPECT_TRUE(Layout().empty());
+  generator.GenerateRandomWorld(7);
+  EXPECT_EQ(Layout(), layout);
+}
+
 TEST_F(Generator, AGroveGrowsOnOpenFloorInsideItsBox) {
   EnterGrove();
   EXPECT_TRUE(world.Saved().IsWorldGenerated());
@@ -151,6 +176,10 @@ TEST_F(Generator, AGroveGrowsOnOpenFloorInsideItsBox) {
   }
   const auto layout = Layout();
   world.SaveAndReturn();
+  EXPECT_EQ(Layout(), layout);
+  BiomeGenerator& grove = *Scenes::Find<BiomeGenerator>();
+  grove.GenerateBiomeObjects();
+  grove.GenerateBiomeUID();
   EXPECT_EQ(Layout(), layout);
   EnterGrove(60);
   EXPECT_NE(Layout(), layout);
