@@ -1,5 +1,6 @@
 #include "world/ui/pause_panel.h"
 
+#include "platform/audio/sound_clip.h"
 #include "world/core/player_data.h"
 #include "world/core/scene_nav.h"
 #include "world/core/the_game.h"
@@ -52,7 +53,8 @@ void PausePanel::OnFrame() {
 }
 
 void PausePanel::OnClickSave() {
-  if (TheGame* game = TheGame::Get()) game->Save();
+  const bool saved = TheGame::Get() && TheGame::Get()->Save();
+  TheAudio::SFX("save", saved ? saved_sound : not_saved_sound);
 }
 
 void PausePanel::OnClickMusicToggle() {

@@ -3,6 +3,7 @@
 #include "world/ui/ui_slot_panel.h"
 
 namespace pipkin {
+class SoundClip;
 class Texture;
 class UiImage;
 }  // namespace pipkin
@@ -26,7 +27,9 @@ class PausePanel : public GameMenuPanel {
   Ref<UiImage> speaker_btn;
   Ref<Texture> speaker_on;
   Ref<Texture> speaker_off;
-  SERIALISED_AFTER(UISlotPanel, speaker_btn, speaker_on, speaker_off);
+  Ref<SoundClip> saved_sound;
+  Ref<SoundClip> not_saved_sound;
+  SERIALISED_AFTER(UISlotPanel, speaker_btn, speaker_on, speaker_off, saved_sound, not_saved_sound);
 
   // The only place where the open world writes its saved game.
   void OnClickSave();

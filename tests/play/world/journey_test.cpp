@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/audio/sound_clip.h"
 #include "platform/audio/sound_source.h"
 #include "platform/base/files.h"
+#include "platform/physics/body.h"
 #include "platform/render/lights.h"
 #include "world/core/the_game.h"
 #include "world/core/unique_id.h"
@@ -83,6 +85,17 @@ class Journey : public testing::Test {
     return ids;
   }
 
+  // Where each scattered object stands that cannot walk, by its id.
+  static std::map<std::string, Vec3> Scenery() {
+    std::map<std::string, Vec3> places;
+    for (const UniqueID* id : Scenes::FindAll<UniqueID>()) {
+      const SceneObject& object = id->Owner();
+      if (object.FindInParents<Scatterer>() && !object.Find<Body>())
+        places[id->unique_id] = object.Position();
+    }
+    return places;
+  }
+
   void CheckTheFirstMorning() {
     EXPECT_TRUE(play.Sees("DAY 1") && play.Sees("6:00"));
     EXPECT_EQ(BlackPanel::Get()->GetAlpha(), 0.0f);
@@ -107,11 +120,15 @@ TEST_F(Journey, TheFirstMorningsClockRunsOnlyWhileThePlayerPlays) {
 
   play.Tap("PauseButton");
   const float paused_at = play.Saved().day_time;
+  InventoryData& pockets = *play.Player().GetInventoryData();
+  const Stack fish = pockets.GetItem(pockets.AddItem("fish", 1, 2, "catch"));
   play.Wait(20);
   EXPECT_EQ(play.Saved().day_time, paused_at);
+  EXPECT_EQ(fish->durability, 2);
   play.Choose("Resume");
   play.Wait(149);
   EXPECT_TRUE(play.Sees("7:00"));
+  EXPECT_NEAR(fish->durability, 1, 0.02f);
   EXPECT_FALSE(PlayerData::HasLastSave());
 }
 
@@ -240,6 +257,8 @@ TEST_F(Journey, ASavedGameKeepsTheCampAndTheIsland) {
   EXPECT_EQ(Preferences::Text("last_save_thornmere"), "player");
   play.KeepFile("player.thornmere", "player.thornmere");
   const auto island = Biomes();
+  const auto scenery = Scenery();
+  ASSERT_GT(scenery.size(), 100u);
   const Vec3 saved_at = play.Where();
   const float hour = play.Saved().GetTotalTime();
 
@@ -249,6 +268,7 @@ TEST_F(Journey, ASavedGameKeepsTheCampAndTheIsland) {
   Reload("Load");
   ASSERT_EQ(Scenes::ActiveName(), "WorldIsle");
   EXPECT_EQ(Biomes(), island);
+  EXPECT_EQ(Scenery(), scenery);
   EXPECT_LT(Distance(play.Where(), saved_at), 0.1f);
   EXPECT_NEAR(play.Saved().GetTotalTime(), hour, 0.02f);
   EXPECT_EQ(play.Carried("water_bottle"), 1);
@@ -267,6 +287,24 @@ TEST_F(Journey, ASavedGameKeepsTheCampAndTheIsland) {
   play.SaveAndRestart();
   EXPECT_EQ(play.Carried("hen_crate"), 1);
   EXPECT_FALSE(Character::GetByUID("camp_hen"));
+}
+
+TEST_F(Journey, TheCampsGroveIsTheSameOnEveryVisit) {
+  play.NewGame();
+  const auto grove = Scenery();
+  ASSERT_FALSE(grove.empty());
+  play.SaveAndRestart();
+  EXPECT_EQ(Scenery(), grove);
+}
+
+TEST_F(Journey, ASaveThatFailsDoesNotSoundLikeOneThatWorked) {
+  play.NewGame();
+  const auto heard = [] { return TheAudio::Get()->GetChannel("save")->clip->asset_name; };
+  play.SaveGame();
+  EXPECT_EQ(heard(), "common/success");
+  Files::MakeFolder(play.DataFolder() + "/player.thornmere.tmp/in_the_way");
+  play.SaveGame();
+  EXPECT_EQ(heard(), "common/error");
 }
 
 TEST_F(Journey, DeathAndADamagedFileBothLeadToANewMorning) {
