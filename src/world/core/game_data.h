@@ -28,8 +28,8 @@ class GameData : public Asset {
   float optim_refresh_rate = 0.5f;         // Seconds between passes.
   float optim_distance_multiplier = 1.0f;  // On each object's own range.
   float optim_facing_offset = 10.0f;       // Ranges are measured from this far ahead of the camera's target.
-  bool optim_turn_off_whole_objects =
-      false;  // Not only their scripts. Waking one reveals it, even if hidden.
+  // Not only their scripts. Waking one reveals it, even if hidden.
+  bool optim_turn_off_whole_objects = false;
 
   std::vector<Ref<SoundClip>> music_playlist;
 

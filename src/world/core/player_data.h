@@ -50,8 +50,8 @@ class PlayerData {
   DateTime last_save;
   int world_seed = 0;  // 0 until the island has been generated.
   std::string current_scene;
-  int current_entry_index =
-      0;  // The exit to arrive at; 0 for where the scene says, -1 for where it was saved.
+  // The exit to arrive at; 0 for where the scene says, -1 for where it was saved.
+  int current_entry_index = 0;
   int day = 0;
   float day_time = 0.0f;   // Hours.
   float play_time = 0.0f;  // Real seconds, without pauses.

@@ -1,5 +1,6 @@
 #include "world/core/the_render.h"
 
+#include "platform/base/log.h"
 #include "platform/render/lights.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scenes.h"
@@ -19,6 +20,10 @@ constexpr float kNoon = 12.0f;
 }  // namespace
 
 void TheRender::OnStart() {
+  if (!GameData::Get() || !TheGame::Get()) {
+    Log::Error("{} needs TheGame, and a TheData with settings", Owner().name);
+    return SetEnabled(false);
+  }
   dir_light = GetDirectionalLight();
   if (dir_light) start_rot = dir_light->Owner().Rotation();
   EaseLight(1.0f, kInfinity);

@@ -35,6 +35,7 @@ class Actions : public testing::Test {
       _item: {class: ItemData, item_prefab: test/item}
       raw: {extends: world/Items/_item, id: raw}
       gift: {extends: world/Items/_item, id: gift, groups: [world/Groups/target]}
+      berry: {extends: world/Items/_item, id: berry, type: Consumable}
       kit: {extends: world/Items/_item, id: kit, construction_data: world/Constructions/tent,
             durability_type: UsageTime, durability: 48}
       seed: {extends: world/Items/_item, id: seed, plant_data: world/Plants/bush}
@@ -71,7 +72,14 @@ class Actions : public testing::Test {
       take: {class: ActionTake}
       tame: {class: ActionPetTame}
       stay: {class: ActionPetStay}
-      follow: {class: ActionPetFollow})");
+      follow: {class: ActionPetFollow}
+      attack: {class: ActionAttack}
+      eat: {class: ActionEat}
+      fish: {class: ActionFish, fishing_rod: world/Groups/tool}
+      ride: {class: ActionRide}
+      set: {class: ActionSetTrap}
+      sleep: {class: ActionSleep}
+      store: {class: ActionStorage})");
   }
 
   // With one object, called Thing, within the player's reach.
@@ -84,7 +92,8 @@ class Actions : public testing::Test {
       - name: Body
         ItemSlotPanel: {{slots: [Hand], inventory_type: Equipment, inventory_uid: player_equip_0}}
         children: [{{name: Hand, EquipSlotUI: {{equip_slot: Hand}}}}])",
-                            thing));
+                            thing),
+                "Player: {PlayerCharacterRide: {}}");
   }
 
   template <class Kind = SAction>
@@ -270,6 +279,46 @@ TEST_F(Actions, APlantIsWateredHarvestedAndCutBack) {
   ASSERT_EQ(Plant::GetAll().size(), 1u);
   EXPECT_EQ(Plant::GetAll()[0]->growth_stage, 0);
   EXPECT_EQ(Item::GetAll().size(), 1u);
+}
+
+TEST_F(Actions, WhatNeedsAKindOfObjectIsNotOfferedOnAnotherOrDoesNothing) {
+  Enter();
+  Wield("shovel");
+  for (const char* action : {"fish", "ride", "set", "store", "tame", "mow", "harvest", "water"}) {
+    EXPECT_FALSE(Do(action)) << action;
+  }
+  Do("sleep");
+  Do("take");
+  world.RunFrames();
+  EXPECT_FALSE(world.Player().IsSleeping());
+  EXPECT_TRUE(Pockets().items.Empty());
+
+  Do("attack");
+  EXPECT_EQ(world.Player().GetAutoAttackTarget(), world.Get<Selectable>("Thing").GetDestructible());
+}
+
+TEST_F(Actions, OnlyFoodIsEatenAndOnlyEquipmentWorn) {
+  Enter();
+  EXPECT_FALSE(Do("eat", Hold("shovel", 1)) || Do("equip", Hold("berry", 2)));
+  EXPECT_TRUE(Do("eat", Hold("berry", 2)));
+  EXPECT_EQ(Pockets().CountItem("berry"), 1);
+}
+
+TEST_F(Actions, FishingTakesARodAndAShoalThatIsNotFishedOut) {
+  Enter("template: test/solid, ItemProvider: {item_max: 1, items: [world/Items/gift]}");
+  EXPECT_FALSE(Do("fish"));
+  Wield("shovel");
+  ASSERT_TRUE(Do("fish"));
+  world.WaitUntil("a fish bites", [&] { return Pockets().HasItem("gift"); });
+  EXPECT_FALSE(Do("fish"));
+}
+
+TEST_F(Actions, OnlyALivingMountIsRidden) {
+  Enter("template: test/hen, AnimalRide: {}, Destructible: {destroy_delay: 5}");
+  ASSERT_TRUE(Do("ride"));
+  EXPECT_TRUE(world.Player().IsRiding());
+  world.Get<Character>("Thing").Kill();
+  EXPECT_FALSE(Do("ride"));
 }
 
 TEST_F(Actions, SmashingBreaksTheObjectAMomentLater) {
