@@ -2,6 +2,7 @@
 
 #include "platform/input/input.h"
 #include "world/core/craft_data.h"
+#include "world/core/the_game.h"
 #include "world/objects/selectable.h"
 #include "world/player/player_controls_mouse.h"
 #include "world/ui/action_selector.h"
@@ -12,10 +13,18 @@
 namespace pipkin::Thornmere {
 namespace {
 
+constexpr float kReadingSeconds = 4.0f;
+
+// A lifted finger never moves off its object, so there the tooltip has to leave by itself.
+bool HasBeenRead(const PlayerControlsMouse& mouse) {
+  return TheGame::IsMobile() && mouse.GetTimeSinceLastMouseMove() > kReadingSeconds;
+}
+
 // An object counts as hovered until the next tap on the world, wherever the pointer goes meanwhile.
 bool PointerRestsOn(const Selectable* object) {
   const PlayerControlsMouse* mouse = PlayerControlsMouse::Get();
-  return object && object->IsHovered() && mouse && !mouse->IsMovingMouse() && !mouse->HasMovedOn();
+  if (!object || !object->IsHovered() || !mouse) return false;
+  return !mouse->IsMovingMouse() && !mouse->HasMovedOn() && !HasBeenRead(*mouse);
 }
 
 // The tap that asks for a tooltip may also open one of these, and the tooltip would cover it.
@@ -24,6 +33,8 @@ bool ObjectHasOpenedPanel() {
   return StoragePanel::IsAnyVisible() || is_open(MixingPanel::Get()) ||
          std::ranges::any_of(ActionSelector::GetAll(), is_open);
 }
+
+bool MayDescribe(const Selectable* object) { return PointerRestsOn(object) && !ObjectHasOpenedPanel(); }
 
 }  // namespace
 
@@ -44,6 +55,7 @@ void TooltipUI::Set(Selectable* object, const CraftData* data) {
 
 void TooltipUI::Set(Selectable* object, const std::string& heading, const std::string& body,
                     Texture* picture) {
+  if (!MayDescribe(object)) return Hide();
   target = object;
   for (UiText* text : {title, title2}) Parts::Write(text, heading);
   for (UiText* text : {desc, desc2}) Parts::Write(text, body);
@@ -55,10 +67,8 @@ void TooltipUI::Set(Selectable* object, const std::string& heading, const std::s
 }
 
 void TooltipUI::FollowPointer() {
-  if (target && rect && TheUI::Get()) {
-    rect->at = TheUI::Get()->ScreenPointToCanvasPos(Input::PointerPosition());
-  }
-  if (!PointerRestsOn(target) || ObjectHasOpenedPanel()) Hide();
+  if (!MayDescribe(target)) return Hide();
+  if (rect && TheUI::Get()) rect->at = TheUI::Get()->ScreenPointToCanvasPos(Input::PointerPosition());
 }
 
 void TooltipUI::Hide(bool instant) {

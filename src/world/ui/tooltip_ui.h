@@ -13,8 +13,8 @@ namespace pipkin::Thornmere {
 class CraftData;
 class Selectable;
 
-// Describes an object of the world for as long as the pointer rests on it. Anchor it at the centre of the
-// canvas. Every part that it names is optional.
+// Describes an object of the world while the pointer rests on it, which after a tap is for a few seconds.
+// Anchor it at the centre of the canvas. Every part that it names is optional.
 class TooltipUI : public UIPanel {
  public:
   static TooltipUI* Get() { return _instance; }

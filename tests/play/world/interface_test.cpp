@@ -5,9 +5,11 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
+#include "world/core/action.h"
 #include "world/core/item_data.h"
 #include "world/core/the_game.h"
 #include "world/core/unique_id.h"
+#include "world/objects/craft_station.h"
 #include "world/player/player_character_attribute.h"
 #include "world/player/player_character_craft.h"
 #include "world/player/player_controls.h"
@@ -15,6 +17,8 @@
 #include "world/support/world_play.h"
 #include "world/ui/action_selector.h"
 #include "world/ui/container_panels.h"
+#include "world/ui/craft_info_panel.h"
+#include "world/ui/craft_panel.h"
 #include "world/ui/item_markers.h"
 #include "world/ui/pause_panel.h"
 #include "world/ui/scene_effects.h"
@@ -91,6 +95,35 @@ TEST_F(CampInterface, ANewGameFadesInAndTheJoystickLeadsBehindATree) {
   Snap("03_behind_tree");
 }
 
+// Whatever a panel has no slot for is left out without a word, and could never be crafted, worn or done.
+TEST_F(CampInterface, ThePanelsHaveRoomForEverythingInTheCatalogue) {
+  NewGame();
+  std::vector<Ref<GroupData>> categories = Player().Crafting()->craft_groups;
+  EXPECT_LE(categories.size(), CraftPanel::Get()->slots.size());
+  for (const CraftStation* station : Scenes::FindAll<CraftStation>(Search::AlsoInactive)) {
+    EXPECT_LE(station->craft_groups.size(), CraftPanel::Get()->slots.size());
+    std::ranges::copy(station->craft_groups, std::back_inserter(categories));
+  }
+  for (const GroupData* category : categories) {
+    EXPECT_LE(CraftData::GetAllInGroup(category).size(), CraftSubPanel::Get()->slots.size())
+        << category->title;
+  }
+  for (CraftData* thing : CraftData::GetAll()) {
+    SCOPED_TRACE(thing->id);
+    EXPECT_TRUE(thing->icon && !thing->title.empty());
+    const CraftCostData cost = thing->GetCraftCost();
+    const int lines = cost.craft_items.Count() + cost.craft_fillers.Count() + cost.craft_requirements.Count();
+    EXPECT_LE(lines + (cost.craft_near ? 1 : 0), CraftInfoPanel::Get()->craft_slots.size());
+    const ItemData* item = thing->GetItem();
+    if (!item) continue;
+    EXPECT_LE(std::ranges::count_if(item->actions, [](SAction* a) { return !a->IsAuto(); }),
+              ActionSelectorUI::Get()->slots.size());
+    EXPECT_LE(item->bag_size, BagPanel::Get()->slots.size());
+    if (item->equip_slot == EquipSlot::None) continue;
+    EXPECT_TRUE(EquipPanel::Get()->GetSlot(static_cast<int>(item->equip_slot)));
+  }
+}
+
 TEST_F(CampInterface, BerriesFlyToTheBarAndAreSplitJoinedAndMoved) {
   Resume({3, 0, -2});
   PickUp(Named("Berries"));
@@ -152,6 +185,12 @@ TEST_F(CampInterface, WoodIsCutWithTheKnifeAndFedToTheFire) {
   Do(FingerEvent{FingerEvent::Step::Move, {600, 200}});
   Wait(1.0f);
   EXPECT_FALSE(Shows("Tooltip/WithIcon"));
+
+  TapThing(Named("Campfire"));
+  WaitToSee("Campfire", 1.0f);
+  EXPECT_NEAR(SecondsUntil("the tooltip leaves by itself", [&] { return !Sees("Campfire"); }), 4.0f, 0.3f);
+  Wait(1.0f);
+  EXPECT_FALSE(Sees("Campfire"));
 }
 
 TEST_F(CampInterface, ThePondsMenuClosesWhenThePlayerWalksOff) {
