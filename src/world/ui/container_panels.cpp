@@ -81,6 +81,12 @@ void BagPanel::HideBag() {
 }
 
 void ContainerPanel::Open(PlayerCharacter* player, const std::string& uid, int size) {
+  // A chest's panel and a pot's lie in the same place on the screen.
+  for (ItemSlotPanel* other : GetAll()) {
+    const bool is_rival =
+        other != this && other->GetPlayer() == player && dynamic_cast<ContainerPanel*>(other);
+    if (is_rival) other->SetVisible(false);
+  }
   SetInventory(InventoryType::Storage, uid, size);
   SetPlayer(player);
   RefreshPanel();

@@ -66,7 +66,7 @@ class BagPanel : public ItemSlotPanel {
   static inline Roster<BagPanel> panel_list;
 };
 
-// Shows the inventory of an object of the world, until the player closes it or walks away.
+// Shows the inventory of an object of the world, until the player closes it, opens another or walks away.
 class ContainerPanel : public ItemSlotPanel {
  public:
   void Hide(bool instant = false) override;

@@ -111,10 +111,44 @@ TEST_F(Panels, UnpausingBehindTheBlackScreenDoesNotStopALoad) {
   EXPECT_EQ(Carried(), "") << "Nothing was saved, so this is a new game";
 }
 
+TEST_F(Panels, TheDisplayCanBePutAwayAndTheBlackScreenForgetsItsCaption) {
+  Begin();
+  PlayerUI::HideUI();
+  BlackPanel::Get()->ShowText("Sailing", true);
+  Settle();
+  EXPECT_THAT(Texts(), testing::ElementsAre("Sailing"));
+
+  BlackPanel::Get()->Hide();
+  PlayerUI::ShowUI();
+  RunFrames(2);
+  EXPECT_TRUE(PlayerUI::IsUIVisible() && Sees("Health"));
+  EXPECT_FALSE(Sees("Sailing"));
+}
+
+TEST_F(Panels, WorkWithoutTheMenusReadersAndDisplayThatTheyUsuallyHave) {
+  Enter(R"(
+- Canvas: {}
+  KeyControlsUI: {default_down: Shelf}
+  children:
+    - {name: Stick, UiRect: {}, UiGroup: {}, JoystickMobile: {}, AttributeBar: {}}
+    - {name: Column, CraftPanel: {}}
+    - name: Shelf
+      ItemSlotPanel: {slots: [A, B, ~], inventory_type: Storage, inventory_uid: shelf}
+      children: [{ItemSlot: {}, copies: [{name: A}, {name: B}]}])");
+  Get<UIPanel>("Shelf").Show();
+  Get<UIPanel>("Column").Show();
+  Put("Shelf", 0, "berry", 2);
+  Get<UIPanel>("Column").Hide();
+  UseGamepad();
+  using enum Key;
+  for (Key key : {Down, RightShift, Return, Return, Right, Return, Backspace}) TapKey(key), Settle();
+  EXPECT_EQ(Contents("shelf"), "1:berry*2");
+}
+
 TEST_F(Panels, NothingOverlapsOrLeavesTheScreenWithEverythingOpen) {
-  const std::vector<std::string> always = {"Attributes",       "Clock",        "Gold",      "PauseButton",
-                                           "CraftButton",      "Inventory",    "Equipment", "Bag",
-                                           "Categories/Sheet", "Recipes/Sheet"};
+  const std::vector<std::string> always = {"Attributes",       "Clock",         "Gold",      "PauseButton",
+                                           "CraftButton",      "Inventory",     "Equipment", "Bag",
+                                           "Categories/Sheet", "Recipes/Sheet", "Recipe"};
   Begin();
   Put("Equipment", 50, "bag");
   Put("Inventory", 14, "berry", 2);
@@ -130,27 +164,25 @@ TEST_F(Panels, NothingOverlapsOrLeavesTheScreenWithEverythingOpen) {
     const Rect screen = Rect::Between(Vec2(-0.5f), Vec2(Screen::Size()) + 0.5f);
     return screen.Contains(rect.Min()) && screen.Contains(rect.Max());
   };
-  const std::pair<std::string, std::function<void()>> middles[] = {
-      {"Storage", [&] { Open("Chest"); }}, {"Mixing", [&] { Open("Pot"); }}, {"Recipe", [&] {
-                                                                                Tap("Recipes/Cell"), Settle();
-                                                                              }}};
 
   for (const Int2& size : {Int2(800, 480), Int2(2340, 1080)}) {
     Screen::Resize(size);
     Settle();
     ASSERT_EQ(Screen::Size(), size);
-    for (const auto& [middle, open] : middles) {
-      open();
+    Tap(Get<UISlotPanel>("Recipes").GetSlot(2)->Owner());
+    for (const auto& [container, middle] : {std::pair("Chest", "Storage"), std::pair("Pot", "Mixing")}) {
+      Open(container);
+      EXPECT_NE(IsOpen("Storage"), IsOpen("Mixing")) << "They share a place";
       std::vector<std::string> shown = always;
-      shown.push_back(middle);
+      shown.insert(shown.end(), {middle, middle + std::string("/Close")});
       for (const std::string& one : shown) {
         EXPECT_TRUE(on_screen(box(one))) << one;
         for (const std::string& other : shown) {
-          EXPECT_TRUE(one == other || !box(one).Overlaps(box(other))) << one << " and " << other;
+          const bool together = one == other || (one.starts_with(middle) && other.starts_with(middle));
+          EXPECT_TRUE(together || !box(one).Overlaps(box(other))) << one << " and " << other;
         }
       }
       Screenshot(fmt::format("interface/layout_{}_{}", middle, size.x));
-      Get<UIPanel>(middle).Hide(true);
     }
     Hold(PointOn(Cell("Inventory", 14).Owner()), 0.9f);
     EXPECT_TRUE(on_screen(box("ItemMenu/Sheet")));
