@@ -38,7 +38,7 @@ void ActionMenu::OnCreate() {
 
 void ActionMenu::OnStart() {
   if (PlayerControlsMouse* mouse = PlayerControlsMouse::Get()) {
-    mouse->onRightClick.Join(this, [this](const Vec3&) { Hide(); });
+    mouse->onRightClick.Join(this, &ActionMenu::OnMouseClick);
   }
   onClickSlot.Join(this, &ActionMenu::OnClick);
   onPressAccept.Join(this, &ActionMenu::OnAccept);

@@ -55,6 +55,7 @@ class ActionMenu : public UISlotPanel {
 
  private:
   void OnClick(UISlot& button);
+  void OnMouseClick(const Vec3&) { Hide(); }
 };
 
 // The menu of an object of the world, which floats where the player touched it.
@@ -94,6 +95,8 @@ class ActionSelectorUI : public ActionMenu, public DisplayPart {
   using ActionMenu::Show;
   // Nothing when it shows that slot already.
   void Show(ItemSlot& over);
+  // A pointer would be taken for `instant`, and the menu would open on its last slot.
+  void Show(const UISlot*) = delete;
   void RefreshSelector() override;
   void OnClickAction(SAction* action) override;
 

@@ -79,7 +79,7 @@ void ItemSlotPanel::OnStart() {
   for (auto* event : {&onRightClickSlot, &onDoubleClickSlot, &onLongClickSlot, &onPressUse}) {
     event->Join(this, &ItemSlotPanel::OnClickRight);
   }
-  onDragStart.Join(this, [this](UISlot&) { CancelSelection(); });
+  onDragStart.Join(this, &ItemSlotPanel::OnDragStart);
   onDragEnd.Join(this, &ItemSlotPanel::OnDragEnd);
   onDragTo.Join(this, &ItemSlotPanel::OnDragTo);
   onPressCancel.Join(this, &ItemSlotPanel::OnCancel);

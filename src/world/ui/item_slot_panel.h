@@ -83,6 +83,7 @@ class ItemSlotPanel : public UISlotPanel {
  private:
   void OnClick(UISlot& slot);
   void OnClickRight(UISlot& slot);
+  void OnDragStart(UISlot&) { CancelSelection(); }
   void OnDragEnd(UISlot& slot);
   void OnDragTo(UISlot& slot, UISlot& target);
   void OnCancel(UISlot&);

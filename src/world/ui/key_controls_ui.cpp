@@ -10,13 +10,18 @@ namespace {
 
 constexpr float kLeastPush = 0.1f;
 
+bool IsLeft(Vec2 dir) { return dir.x < -kLeastPush; }
+bool IsRight(Vec2 dir) { return dir.x > kLeastPush; }
+bool IsUp(Vec2 dir) { return dir.y > kLeastPush; }
+bool IsDown(Vec2 dir) { return dir.y < -kLeastPush; }
+
 // The first that is set, of those whose way `dir` points. Sideways comes before up and down.
 template <class T>
 T Choose(Vec2 dir, T left, T right, T up, T down) {
-  if (dir.x < -kLeastPush && left) return left;
-  if (dir.x > kLeastPush && right) return right;
-  if (dir.y > kLeastPush && up) return up;
-  if (dir.y < -kLeastPush && down) return down;
+  if (IsLeft(dir) && left) return left;
+  if (IsRight(dir) && right) return right;
+  if (IsUp(dir) && up) return up;
+  if (IsDown(dir) && down) return down;
   return {};
 }
 

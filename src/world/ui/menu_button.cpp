@@ -35,7 +35,8 @@ void MenuButton::OnStart() {
   UISlot::OnStart();
   if (!is_leader) return;
   std::vector<MenuButton*> members = GetGroup(group);
-  std::ranges::sort(members, std::greater(), &MenuButton::height);
+  // Buttons in a layout have no height yet when they are created, and keep the order they are written in.
+  std::ranges::stable_sort(members, std::greater(), &MenuButton::height);
   for (MenuButton* member : members) {
     member->index = static_cast<int>(group_list.size());
     if (member->starting) selection = member->index;

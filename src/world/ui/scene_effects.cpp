@@ -18,10 +18,12 @@ void TransparentBehindFX::OnCreate() {
   see_list.Join(this);
   select = Sibling<Selectable>();
   for (MeshRenderer* renderer : Owner().FindAllInChildren<MeshRenderer>()) {
+    Render& render = renders.emplace_back(Render{renderer, {}, {}});
     for (int slot = 0; slot < std::ssize(renderer->materials); ++slot) {
       Material* material = renderer->SharedMaterial(slot);
-      if (MaterialTool::HasColor(material)) surfaces.push_back({renderer, slot, material});
+      render.materials.push_back(MaterialTool::HasColor(material) ? material : nullptr);
     }
+    render.materials_transparent.resize(render.materials.size());
   }
 }
 
@@ -43,12 +45,13 @@ void TransparentBehindFX::UpdateSlow() {
 // Only the faded material is a copy, made when it is first needed: the trees of a wood that share theirs are
 // drawn together.
 void TransparentBehindFX::SetMaterial(bool transparent) {
-  for (Surface& surface : surfaces) {
-    if (!surface.renderer || !surface.opaque) continue;
-    if (transparent && !surface.faded) surface.faded = FadedCopy(*surface.opaque);
-    Material* wanted = transparent ? surface.faded : surface.opaque;
-    if (surface.renderer->SharedMaterial(surface.slot) != wanted) {
-      surface.renderer->SetMaterial(wanted, surface.slot);
+  for (auto& [renderer, materials, materials_transparent] : renders) {
+    for (int slot = 0; renderer && slot < std::ssize(materials); ++slot) {
+      if (!materials[slot]) continue;
+      Ref<Material>& faded = materials_transparent[slot];
+      if (transparent && !faded) faded = FadedCopy(*materials[slot]);
+      Material* wanted = transparent ? faded : materials[slot];
+      if (renderer->SharedMaterial(slot) != wanted) renderer->SetMaterial(wanted, slot);
     }
   }
 }

@@ -30,12 +30,11 @@ class TransparentBehindFX : public Component {
   void OnFrame() override;
 
  private:
-  // One material slot that has a colour to fade.
-  struct Surface {
+  // Both lists go by material slot, and are null where there is no colour to fade.
+  struct Render {
     Ref<MeshRenderer> renderer;
-    int slot;
-    Ref<Material> opaque;
-    Ref<Material> faded;
+    std::vector<Ref<Material>> materials;
+    std::vector<Ref<Material>> materials_transparent;
   };
 
   Material* FadedCopy(const Material& material) const;
@@ -43,7 +42,7 @@ class TransparentBehindFX : public Component {
   static inline Roster<TransparentBehindFX> see_list;
 
   Ref<Selectable> select;
-  std::vector<Surface> surfaces;
+  std::vector<Render> renders;
   float timer = 0.0f;
 };
 

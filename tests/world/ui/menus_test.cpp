@@ -223,6 +223,25 @@ TEST_F(Gamepad, CraftingFollowsTheCursorAndCopesWithAnEmptyColumn) {
   EXPECT_EQ(CraftPanel::Get()->selection_index, 0);
 }
 
+TEST_F(Gamepad, AMenuRunsFromTopToBottomAndOpensOnItsStartingButton) {
+  Begin(R"(
+- Canvas: {}
+  children:
+    - template: world/ui/menu_button
+      MenuButton: {group: test}
+      copies:
+        - {name: Low, UiRect: {at: [0, -100]}}
+        - {name: High, UiRect: {at: [0, 100]}}
+        - {name: Middle, MenuButton: {starting: true}})");
+  UseGamepad();
+  RunFrames();
+  EXPECT_TRUE(Shows("Middle/menu_arrow"));
+  After({Up});
+  EXPECT_TRUE(Shows("High/menu_arrow"));
+  After({Down, Down});
+  EXPECT_TRUE(Shows("Low/menu_arrow"));
+}
+
 TEST_F(Gamepad, ThePauseMenusArrowStopsAtBothEndsAndStartsAfresh) {
   Begin();
   UseGamepad();

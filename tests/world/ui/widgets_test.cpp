@@ -133,6 +133,16 @@ TEST_F(Widgets, OnlyWhatIsNearAndOnTheCamerasSideTurnsSeeThrough) {
   }
 }
 
+TEST_F(Widgets, AnEffectTravelsWithTheViewUntilItsTimeIsUp) {
+  Begin("- {name: Mist, CameraFX: {}, SpawnFX: {lifetime: 3}}");
+  Player().MoveTo({0, 0, 3});
+  Wait(2.5f);
+  EXPECT_LT(Distance(Named("Mist").Position(), Player().GetPosition()), 0.1f);
+  EXPECT_GT(Named("Mist").Position().z, 2.0f);
+  Wait(0.3f);
+  EXPECT_FALSE(Scenes::FindNamed("Mist"));
+}
+
 TEST_F(Widgets, GrassPatchesAreFlatAndFaceUp) {
   const std::tuple<std::string, int, int, Vec2> cases[] = {
       {"GrassMesh: {width: 2, height: 1, spacing: 0.5}", 15, 16, {-1, 1}},
