@@ -31,16 +31,18 @@ void PartitionIsland(benchmark::State& state) {
 }
 BENCHMARK(PartitionIsland)->Unit(benchmark::kMillisecond);
 
-// The shipped biomes, with objects and navigation mesh, on a map of the given size and number of zones.
+// The shipped biomes, with objects and navigation mesh, by map size, zones and attempts: shipped, then
+// default.
 void BuildIsland(benchmark::State& state) {
   PlayThrough play;
   play.Start("WorldIsle");
   WorldGen::WorldGenerator& generator = *WorldGen::WorldGenerator::Get();
   generator.map_size = state.range(0);
   generator.nb_zones = state.range(1);
+  generator.iterations = state.range(2);
   for (auto _ : state) generator.GenerateRandomWorld();
 }
-BENCHMARK(BuildIsland)->Args({60, 24})->Args({200, 100})->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildIsland)->Args({60, 24, 300})->Args({200, 100, 1000})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pipkin::Thornmere

@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <functional>
-#include <memory_resource>
 #include <unordered_map>
 
 #include "world/core/nrbf/format.h"
@@ -49,8 +48,7 @@ class Writer {
   const int32_t library_id_ = NewId();
   std::deque<Postponed> postponed_;
   std::unordered_map<const Type*, int32_t> described_by_;
-  std::pmr::monotonic_buffer_resource arena_;
-  std::pmr::unordered_map<std::string_view, int32_t> string_ids_{&arena_};
+  std::unordered_map<std::string_view, int32_t> string_ids_;
 };
 
 }  // namespace pipkin::Thornmere::Nrbf
