@@ -306,8 +306,10 @@ TEST_F(CampInterface, TwoBerriesInThePotMakeJam) {
   EXPECT_EQ(Row("Mixing", 3), "berry berry -");
   EXPECT_EQ(Row("Inventory", 1), "berry*3");
   Snap("18_pot");
+  EXPECT_FALSE(TheAudio::Get()->DoesChannelExist("pot")) << "It rings only for a result";
   Tap("Mix");
   Settle();
+  EXPECT_TRUE(TheAudio::Get()->DoesChannelExist("pot"));
   EXPECT_FALSE(Get<UiButton>("Mix").interactable);
   Tap("Mixing/Result");
   Settle();

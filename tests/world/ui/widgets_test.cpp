@@ -5,6 +5,7 @@
 #include "world/objects/selectable.h"
 #include "world/player/player_character_attribute.h"
 #include "world/player/player_character_combat.h"
+#include "world/player/the_camera.h"
 #include "world/ui/grass_patch.h"
 #include "world/ui/hud_widgets.h"
 #include "world/ui/interface_test.h"
@@ -57,6 +58,15 @@ TEST_F(Widgets, LastingHarmFlashesEveryThreeSecondsAndAHitAtOnce) {
   EXPECT_FALSE(IsOpen("Damage"));
   Player().Combat()->TakeDamage(10);
   EXPECT_TRUE(IsOpen("Damage"));
+}
+
+TEST_F(Widgets, TheCentreIsMarkedOnlyWhileTheCameraIsLocked) {
+  Begin();
+  for (const FreelookMode mode : {FreelookMode::Always, FreelookMode::Never}) {
+    TheCamera::Get()->freelook_mode = mode;
+    RunFrames(2);
+    EXPECT_EQ(Get<UiImage>("Cursor").Enabled(), mode == FreelookMode::Always);
+  }
 }
 
 TEST_F(Widgets, GaugesShowOnlyWhileTheyHaveSomethingToTell) {
