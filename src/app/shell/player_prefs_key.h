@@ -12,7 +12,7 @@ namespace pipkin::PlayerPrefsKey {
 
 // The home scene that was left last, to which the loading scenes return.
 inline PerRun<std::string> BeforeScene{"MainScene"};
-// In pixels, as it was at launch.
+// In pixels, as it was at launch or when a home scene last opened.
 inline PerRun<Rect> SafeArea{Rect{0.0f, 0.0f, 480.0f, 800.0f}};
 // When the voice panel was last used.
 inline PerRun<float> MoreCloseTime;

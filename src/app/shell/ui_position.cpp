@@ -7,8 +7,7 @@
 namespace pipkin {
 namespace {
 
-// The safe area was measured upright, so its height goes with the screen's long side either way.
-float UnsafeShare(float long_side) { return (long_side - PlayerPrefsKey::SafeArea->height) / long_side; }
+float UnsafeShare(float side, float safe_side) { return (side - safe_side) / side; }
 
 // Along an axis of `length` for an anchor at its low end, middle (or stretched) or high end.
 float AlongAxis(float anchor_min, float anchor_max, float length, float offset) {
@@ -19,13 +18,15 @@ float AlongAxis(float anchor_min, float anchor_max, float length, float offset) 
 
 }  // namespace
 
+// On a screen that is wider than the reference, a canvas grows sideways and keeps its height.
 float UIPosition::PortraitHeight() const {
   const Vec2 screen(Screen::Size());
-  return screen.y / (screen.x / PortraitRect.x);
+  return std::max(screen.y / (screen.x / PortraitRect.x), PortraitRect.y);
 }
 
 float UIPosition::SafeTop() const {
-  return PortraitHeight() * (0.5f - UnsafeShare(static_cast<float>(Screen::Size().y))) + Offset.y;
+  const float unsafe = UnsafeShare(static_cast<float>(Screen::Size().y), PlayerPrefsKey::SafeArea->height);
+  return PortraitHeight() * (0.5f - unsafe) + Offset.y;
 }
 
 Vec2 UIPosition::PortraitPlace() const {
@@ -39,7 +40,9 @@ Vec2 UIPosition::LandscapePlace() const {
   const Anchor& anchor = AnchoredContainer->anchor;
   const Vec2 screen(Screen::Size());
   const float width = screen.x / (screen.y / LandscapeRect.y);
-  const float unsafe = width * UnsafeShare(screen.x);
+  // The screen may have been held either way when the safe area was measured.
+  const Rect& safe = *PlayerPrefsKey::SafeArea;
+  const float unsafe = width * UnsafeShare(screen.x, std::max(safe.width, safe.height));
   float x = 0.0f;
   if (anchor.min.x == 0.0f) x = unsafe + Offset.x - 0.5f * width;
   if (anchor.min.x == 0.5f) x = unsafe + Offset.x;
