@@ -51,7 +51,7 @@ void ScreenShotControl::SaveScreenShot() {
 
 void ScreenShotControl::ShareTexture() {
   Clock::SetScale(1.0f);
-  const Product& product = Product::Current();
+  const Product product = Product::Current();
   Sharing::Share({.subject = "Share to Friends",
                   .text = ReadSettings<std::string>("build", "share_sentence") + product.store_link_prefix +
                           product.package_id + " . Wish play with you.Come join me! ",

@@ -4,18 +4,13 @@
 #include "platform/services/product.h"
 
 namespace pipkin {
-namespace {
 
-template <class T>
-const T& Section(std::string_view name) {
-  static PerRun<std::optional<T>> section;
-  if (!*section) *section = ReadSettings<T>("build", name);
+Product Product::Current() { return ReadSettings<Product>("build", "product"); }
+
+const AdvertSettings& AdvertSettings::Current() {
+  static PerRun<std::optional<AdvertSettings>> section;
+  if (!*section) *section = ReadSettings<AdvertSettings>("build", "adverts");
   return **section;
 }
-
-}  // namespace
-
-const Product& Product::Current() { return Section<Product>("product"); }
-const AdvertSettings& AdvertSettings::Current() { return Section<AdvertSettings>("adverts"); }
 
 }  // namespace pipkin

@@ -8,7 +8,7 @@ namespace pipkin {
 
 // The `product` section of settings/build.yaml.
 struct Product {
-  static const Product& Current();
+  static Product Current();
 
   std::string name;
   std::string package_id;

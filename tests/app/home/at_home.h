@@ -3,6 +3,7 @@
 #include "app/talking/player_ani_controller.h"
 #include "app/talking/repeat_state_machine.h"
 #include "platform/animation/animator.h"
+#include "platform/assets/assets.h"
 #include "platform/device/device.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/enum_names.h"
@@ -18,6 +19,19 @@ class AtHome : public testing::Test {
   static const std::string& Pose() { return Body().State().name; }
   static RepeatStateMachine& Loop() { return *Animal().Find<RepeatStateMachine>(); }
   static PlayerAniController& Reactions() { return *Animal().Find<PlayerAniController>(); }
+
+  // Makes it a build that has a store, with a page for each of the five animals.
+  static void OpenShop(std::string_view product = "Pipkin") {
+    Assets::Supply("settings/build.yaml", fmt::format(R"(
+product: {{name: {}, package_id: pets, store_link_prefix: "https://shop.test/"}}
+share_sentence: "Look: "
+species: [Pipkin]
+product_line:
+  titles: [Pipkin, Bramble, Misty, Clover, Minty]
+  links: [https://shop.test/0, https://shop.test/1, https://shop.test/2, https://shop.test/3, https://shop.test/4]
+)",
+                                                      product));
+  }
 
   void Arrive(std::string_view scene = "MainScene") {
     play.Start(scene);

@@ -33,6 +33,7 @@ TEST_F(HomeRules, FriendsComeInTurnPassingOverOurOwn) {
 }
 
 TEST_F(HomeRules, BadNamesAndShortListsOpenAndShowNothing) {
+  OpenShop();
   play.Start("MainScene");
   auto& friends = *Scenes::Find<UINewFriends>();
   for (const char* name :
@@ -50,6 +51,43 @@ TEST_F(HomeRules, BadNamesAndShortListsOpenAndShowNothing) {
   browser.CurrentIndex = 99;
   browser.OpenUrl();
   EXPECT_THAT(Sharing::OpenedLinks(), testing::IsEmpty());
+}
+
+TEST_F(HomeRules, ABuildWithoutAStoreOpensNothing) {
+  Arrive();
+  Switch("TopBar/More");
+  play.Tap("MorePanel/Store");
+  Switch("MorePanel/Close");
+  TapInMenu("Entries/Rate");
+  play.Tap("RatePanel/Store");
+  EXPECT_THAT(Sharing::OpenedLinks(), testing::IsEmpty());
+  EXPECT_EQ(std::ranges::count(play.LogLines(), "This build has no such link to open"), 2);
+}
+
+TEST_F(HomeRules, ASisterGameBrowsesPastItsOwnAnimal) {
+  OpenShop("Minty");
+  Arrive();
+  Switch("TopBar/More");
+  for (const char* step : {"Previous", "Next"}) {
+    play.Tap(step);
+    play.Tap("MorePanel/Store");
+  }
+  EXPECT_THAT(Sharing::OpenedLinks(), testing::ElementsAre("https://shop.test/3", "https://shop.test/0"));
+}
+
+TEST_F(HomeRules, TheTopButtonsKeepToTheTopOfAWindowOfAnyShape) {
+  for (const Int2& size : {Int2(480, 1040), Int2(600, 800), Int2(1280, 720)}) {
+    Screen::Resize(size);
+    play.RunFrames();
+    play.Start("MainScene");
+    play.RunFrames();
+    const float unit = std::min(size.x / 480.0f, size.y / 800.0f);
+    EXPECT_NEAR(play.PointOn("TopBar/Menu").y, size.y - 42.0f * unit, 1.0f) << size.x;
+    Switch("Walk");
+    EXPECT_LT(Distance(play.PointOn("Talk"), Vec2(size.x / 2.0f - 190.0f * unit, size.y - 96.0f * unit)),
+              1.0f)
+        << size.x;
+  }
 }
 
 TEST_F(HomeRules, AStoredAnimalOutsideTheListIsTheFirst) {

@@ -13,14 +13,15 @@ namespace pipkin {
 namespace {
 
 using enum RepeatStates;
-using testing::EndsWith;
 
 using Talking = AtHome;
 
 TEST_F(Talking, FromLaunchToTheFirstAnswer) {
   Microphone::Pretend(Microphone::Access::GrantedWhenAsked);
   play.Start();
-  play.WaitForScene("MainScene");
+  EXPECT_NEAR(Timed([&] { play.WaitForScene("LoadingScene"); }), 0.5f, 0.05f);
+  EXPECT_GE(Timed([&] { play.WaitForScene("MainScene"); }), 0.5f);
+  EXPECT_THAT(Adverts::History().shown, testing::IsEmpty()) << "the animal comes before any advert";
   EXPECT_GT(FadeIn::Instance->t, 0.9f);
   EXPECT_GT(play.Listen(0.9f).Loudness(), 0.01f) << "the greeting";
   EXPECT_TRUE(Adverts::BannerShowing(BannerAdvert::Edge::Bottom));
@@ -179,6 +180,7 @@ TEST_F(Talking, WeatherIsKeptAndTheHourIsNot) {
 }
 
 TEST_F(Talking, APhotographIsSharedAndSaved) {
+  OpenShop();
   Clock::PretendDate(Clock::Date{2024, 3, 9, 14, 5, 7});
   Arrive();
   play.Look();  // Fur grows only in frames that are drawn.
@@ -189,7 +191,7 @@ TEST_F(Talking, APhotographIsSharedAndSaved) {
   play.Tap("Share");
   ASSERT_EQ(Sharing::Shared().size(), 1u);
   EXPECT_EQ(Sharing::Shared()[0].subject, "Share to Friends");
-  EXPECT_THAT(Sharing::Shared()[0].text, EndsWith("org.pipkin.game . Wish play with you.Come join me! "));
+  EXPECT_EQ(Sharing::Shared()[0].text, "Look: https://shop.test/pets . Wish play with you.Come join me! ");
   EXPECT_EQ(Clock::Scale(), 1.0f);
 
   play.Tap("Save");
@@ -202,6 +204,7 @@ TEST_F(Talking, APhotographIsSharedAndSaved) {
 }
 
 TEST_F(Talking, TheRatePanelHoldsTheSceneStill) {
+  OpenShop();
   Arrive();
   play.Tap("TopBar/Menu");
   play.Wait(0.3f);
@@ -211,6 +214,11 @@ TEST_F(Talking, TheRatePanelHoldsTheSceneStill) {
   play.Screenshot("home/rate");
   play.Tap("RatePanel/Close");
   EXPECT_GT(Timed([&] { play.Wait(0.3f); }), 0.25f);
+
+  TapInMenu("Entries/Rate");
+  play.Tap("RatePanel/Store");
+  EXPECT_THAT(Sharing::OpenedLinks(), testing::ElementsAre("https://shop.test/pets"));
+  EXPECT_EQ(Clock::Scale(), 1.0f);
 }
 
 TEST_F(Talking, AtTheSeasideTheOtherAnimalTakesOver) {

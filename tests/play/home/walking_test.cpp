@@ -1,10 +1,11 @@
 #include <set>
 
 #include "app/home/at_home.h"
+#include "app/home/audio_manager.h"
 #include "app/home/wildlife.h"
 #include "app/shell/fade_in.h"
-#include "app/shell/player_prefs_key.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/services/sharing.h"
@@ -125,6 +126,7 @@ TEST_F(Walking, ItRunsBacksTurnsAndJumps) {
 }
 
 TEST_F(Walking, AFriendOffersItsGameOnceInTenSeconds) {
+  OpenShop();
   Preferences::SetFloat("MeetTimeFriend_1", 500.0f);
   SetOut();
   play.Wait(7.0f);
@@ -133,7 +135,7 @@ TEST_F(Walking, AFriendOffersItsGameOnceInTenSeconds) {
   play.Wait(0.3f);
   play.Screenshot("home/meeting");
   play.Tap("MeetingPanel/Store");
-  EXPECT_THAT(Sharing::OpenedLinks(), ElementsAre(PlayerPrefsKey::AnimalUrl()[1]));
+  EXPECT_THAT(Sharing::OpenedLinks(), ElementsAre("https://shop.test/1"));
   play.Tap("MeetingPanel/Close");
   PutAnimal(play.Named("Friend_1").Position() + kBack);
   play.HoldKey(Key::W, 0.7f);
@@ -141,6 +143,7 @@ TEST_F(Walking, AFriendOffersItsGameOnceInTenSeconds) {
 }
 
 TEST_F(Walking, TheBrowserShowsEveryAnimalButOurOwn) {
+  OpenShop();
   SetOut();
   Switch("BackButton/More");
   EXPECT_FALSE(Animal().FindInChildren<SkinnedRenderer>()->Enabled());
@@ -153,7 +156,7 @@ TEST_F(Walking, TheBrowserShowsEveryAnimalButOurOwn) {
   play.Tap("Previous");
   EXPECT_TRUE(play.Sees("Minty"));
   play.Tap("MorePanel/Store");
-  EXPECT_THAT(Sharing::OpenedLinks(), ElementsAre(PlayerPrefsKey::AnimalUrl()[4]));
+  EXPECT_THAT(Sharing::OpenedLinks(), ElementsAre("https://shop.test/4"));
 
   Switch("MorePanel/Close");
   EXPECT_THAT(ActiveBelow("Stage"), ElementsAre());
@@ -195,6 +198,7 @@ TEST_F(Walking, WildlifeWandersFlinchesAndIsParkedOutOfSight) {
   TapInMenu("ChooseAnimal");
   play.Tap("Second");
   Switch("Walk");
+  EXPECT_FALSE(Animal().Child("Touch")->FindInChildren<Collider>()->Enabled());
   SceneObject& rabbit = *play.Named("Warren").Child("Wild");
   const AIState& state = rabbit.Find<AnimalsAI>()->CurrentState;
   play.WaitUntil("a stroll", [&] { return state == AIState::Move; });
@@ -208,6 +212,7 @@ TEST_F(Walking, WildlifeWandersFlinchesAndIsParkedOutOfSight) {
   play.Wait(0.3f);
   EXPECT_EQ(state, AIState::Hit);
   EXPECT_TRUE(rabbit.Find<Animator>()->State().Is("Get_Hit"));
+  EXPECT_TRUE(AudioManager::Instance->AudioSet->Playing());
   play.Screenshot("home/bump");
   play.WaitUntil(
       "calm", [&] { return state == AIState::Idle; }, 1.0f);
