@@ -6,7 +6,6 @@
 
 namespace pipkin {
 
-class ParticleEmitter;
 class SoundClip;
 class SoundSource;
 

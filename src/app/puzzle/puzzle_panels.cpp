@@ -3,6 +3,7 @@
 #include "app/ads/mobile_ads_manager.h"
 #include "app/puzzle/puzzle_audio.h"
 #include "app/puzzle/qz_puzzle_controller.h"
+#include "app/shell/showing.h"
 #include "platform/audio/sound_source.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scenes.h"
@@ -30,10 +31,6 @@ void RestoreVolume(const UIDragMenu::VolumeControl& control, const char* key, fl
   SetVolume(control, key, volume);
 }
 
-void Show(SceneObject* panel, bool shown) {
-  if (panel) panel->SetActive(shown);
-}
-
 }  // namespace
 
 void UIDragMenu::OnStart() {
@@ -58,31 +55,31 @@ void UIDragMenu::LeaveFor(std::string_view scene) {
 
 void UIPuzzleGame::PauseGame() {
   Clock::SetScale(0.0f);
-  Show(PausePanel, true);
+  Show(PausePanel);
 }
 
 void UIPuzzleGame::ResumeGame() {
   Clock::SetScale(1.0f);
-  Show(PausePanel, false);
+  Hide(PausePanel);
 }
 
 void UIPuzzleGame::ResetGame() {
   ResumeGame();
-  Show(FailedPanel, false);
+  Hide(FailedPanel);
 }
 
 void UIPuzzleGame::ShowPeek() {
   ResumeGame();
-  Show(PeekPanel, true);
+  Show(PeekPanel);
 }
 
-void UIPuzzleGame::HidePeek() { Show(PeekPanel, false); }
-void UIPuzzleGame::GameFailed() { Show(FailedPanel, true); }
+void UIPuzzleGame::HidePeek() { Hide(PeekPanel); }
+void UIPuzzleGame::GameFailed() { Show(FailedPanel); }
 
 void UIPuzzleGame::GameFinished() {
-  Show(SuccessPanel, true);
+  Show(SuccessPanel);
   if (Music) Music->Stop();
-  Show(Fireworks, true);
+  Show(Fireworks);
 }
 
 void UIPuzzleGame::ExitGame() {

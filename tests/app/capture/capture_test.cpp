@@ -76,6 +76,15 @@ TEST_F(Capture, AFolderIsMadeOnlyWhereItsParentExists) {
   EXPECT_TRUE(std::filesystem::is_empty(PathOf("files")));
 }
 
+TEST_F(Capture, TheStorePictureIsThreeTimesTheScreenAndNumbered) {
+  RegisterGameClasses();
+  Preferences::SetInt("number", 7);
+  play.LoadScene("children: [{tag: MainCamera, Camera: {clear: Color}, TakeScreenShot: {}}]");
+  play.TapKey(Key::G);
+  EXPECT_EQ(SizeOf("ScreenShot-640X1136-7.png"), Int2(1920, 3408));
+  EXPECT_EQ(Preferences::Int("number"), 8);
+}
+
 TEST_F(Capture, TheDeveloperSceneHasItsToolsWorking) {
   Files::Replace(PathOf("screenshot1.png"), "");
   play.Start("Developer");

@@ -63,6 +63,31 @@ TEST_F(AdvertManager, TheNextSceneIsLoadedOnceWhateverBecomesOfTheAdvert) {
   }
 }
 
+TEST_F(AdvertManager, AVideoThatFailsToShowLeadsNowhereThenOrLater) {
+  MobileAdsManager& adverts = Launch();
+  Adverts::Script() = {.shows = false};
+  adverts.ShowSpecialVideo("Next");
+  play.Wait(1.0f);
+  EXPECT_TRUE(adverts.IsVideoReady()) << "it is loaded again";
+  Adverts::Script() = {.closes_itself = true};
+  adverts.ShowNonRewardedVideoAd();
+  play.Wait(2.0f);
+  EXPECT_EQ(Logged("Video ended: [Completed] video"), 1);
+  EXPECT_NE(Scenes::ActiveName(), "Next");
+}
+
+TEST_F(AdvertManager, TheLoadingSceneGoesOnWithoutItsAdvert) {
+  for (const Adverts::Outcomes& outcome : {Adverts::Outcomes{.shows = false}, {.adverts_load = false}}) {
+    play.Relaunch();
+    Adverts::Script() = outcome;
+    Launch();
+    *PlayerPrefsKey::BeforeScene = "PuzzleMenu";
+    Scenes::Load("LoadingSceneBack");
+    play.Wait(1.5f);
+    EXPECT_EQ(Scenes::ActiveName(), "PuzzleMenu");
+  }
+}
+
 TEST_F(AdvertManager, AnOutstandingRequestBlocksOthersForTenMinutes) {
   MobileAdsManager& adverts = Launch();
   adverts.DestroyInterstitial();

@@ -58,6 +58,14 @@ TEST_F(Shell, ContainersKeepClearOfTheNotch) {
   }
 }
 
+TEST_F(Shell, EachOfferOfMoreNeedsMoreChangesThanTheLast) {
+  for (const auto& [shown, changes, allowed] : {std::tuple{0, 0, true}, {2, 5, false}, {2, 6, true}}) {
+    *PlayerPrefsKey::changeMoreShowAdsNumber = shown;
+    *PlayerPrefsKey::changeMoreNumber = changes;
+    EXPECT_EQ(PlayerPrefsKey::CanShowMore(), allowed) << changes;
+  }
+}
+
 TEST_F(Shell, CoinsStayWithinRange) {
   PlayerPrefsKey::AddGameCoins(std::numeric_limits<int>::max());
   EXPECT_EQ(PlayerPrefsKey::GetGameCoins(), std::numeric_limits<int>::max());

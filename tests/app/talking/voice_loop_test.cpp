@@ -107,6 +107,38 @@ TEST_F(VoiceLoop, AnUnknownVoiceSoundsCommonAndStaysStored) {
   EXPECT_EQ(Preferences::Text("MixerName"), "Opera");
 }
 
+TEST_F(VoiceLoop, EveryVoiceIsHeardAndDiesAway) {
+  Arrive();
+  play.Tap("Voice");
+  play.Wait(0.3f);
+  for (const std::string voice :
+       {"Common", "Robot", "Zombie", "Child", "Deep", "Giant", "Echo", "Ghost", "Cave", "Chipmunk"}) {
+    play.Tap(voice);
+    EXPECT_EQ(Preferences::Text("MixerName"), voice);
+    EXPECT_EQ(Loop().AudioSoucePlay->group.Get(), Assets::Load<MixerGroup>("home/voices:" + voice));
+    const HeardSound answer = Answer();
+    EXPECT_GT(answer.SecondsLouderThan(), 0.7f) << voice;
+    EXPECT_LT(answer.Seconds(), 5.0f) << voice;
+    play.Wait(3.0f);
+  }
+}
+
+TEST_F(VoiceLoop, EachHalfCopesWithoutTheOther) {
+  RegisterGameClasses();
+  for (const std::string half : {"PlayerAniController", "RepeatStateMachine"}) {
+    play.LoadScene("children: [{" + half + ": {}, PlayerSoundControl: {}}]");
+    play.Wait(0.6f);
+    play.Swipe({1.0f, 0.0f});
+    Scenes::Find<PlayerSoundControl>()->ClickHeadSound();
+  }
+  auto& loop = *Scenes::Find<RepeatStateMachine>();
+  for (RepeatStates wanted : {Idle, Listen, Speak}) {
+    loop.SetCurrentState(wanted);
+    play.RunFrames();
+  }
+  EXPECT_EQ(loop.currentState(), Idle);
+}
+
 using Gestures = AtHomeWithoutFur;
 
 TEST_F(Gestures, TapsAreQuickAndShortAndSidewaysWins) {
