@@ -51,6 +51,7 @@ void RegisterWorkshopClasses() {
   RegisterOperation("nextLayer", &FurWorkshop::nextLayer);
   RegisterOperation("hideOrShowLayer", &FurWorkshop::hideOrShowLayer);
   RegisterOperation("deleteLayer", &FurWorkshop::deleteLayer);
+  RegisterOperation("addClump", &FurWorkshop::addClump);
   RegisterOperation("removeClump", &FurWorkshop::removeClump);
   RegisterOperation("deleteErased", &FurWorkshop::deleteErased);
   RegisterOperation("useCards", &FurWorkshop::useCards);
@@ -82,7 +83,6 @@ void RegisterFurClasses() {
 
   Register<FurCreator>("FurCreator");
   RegisterOperation("addStrands", &FurCreator::addStrands);
-  RegisterOperation("addClump", &FurCreator::addClump);
   Register<SceneDisk>("SceneDisk");
   Register<AlembicSetupHelper>("AlembicSetupHelper");
 

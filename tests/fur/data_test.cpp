@@ -1,9 +1,10 @@
+#include <epoxy/gl.h>
 #include <gmock/gmock.h>
 
 #include "fur/classes.h"
-#include "fur/furry_ball.h"
 #include "fur/placement/source_surface.h"
 #include "fur/render/cull_and_sort_controller.h"
+#include "fur/support/furry_ball.h"
 #include "platform/base/log.h"
 #include "platform/compute/compute_program.h"
 
@@ -76,6 +77,19 @@ TEST(FurData, ReadBackNeverOverwritesNewerWork) {
   EXPECT_EQ(layers[1][0].isErased, 0.0f) << "replaced before the request";
   EXPECT_EQ(layers[2][0].isErased, 0.0f) << "replaced after the request";
   EXPECT_EQ(snapshot[0].isErased, 0.0f);
+}
+
+TEST(FurData, AFailedReadBackIsLoggedAndChangesNothing) {
+  TestApp app;
+  GroomLayer layer{.strandsGroomOneToOne = std::vector<StrandGroom>(2)};
+  layer.recreateGroomBuffer();
+  layer.copyValuesFromComputeBufferToNativeObject();
+  const auto driversOwn = std::exchange(
+      epoxy_glMapBufferRange, [](GLenum, GLintptr, GLsizeiptr, GLbitfield) -> void* { return nullptr; });
+  GpuBuffer::CompleteReads();
+  epoxy_glMapBufferRange = driversOwn;
+  EXPECT_THAT(app.TakeErrors(), ElementsAre("GPU readback error detected for Strands."));
+  EXPECT_EQ(layer.strandsGroomOneToOne.size(), 2);
 }
 
 TEST(FurData, ArithmeticThatPlacementAndSortingRestOn) {

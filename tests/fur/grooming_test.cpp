@@ -3,9 +3,11 @@
 #include <numeric>
 #include <thread>
 
-#include "fur/furry_ball.h"
+#include "fur/data/shader_id.h"
 #include "fur/placement/point_grid.h"
 #include "fur/placement/points_on_mesh_job.h"
+#include "fur/support/furry_ball.h"
+#include "platform/compute/compute_program.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/clock.h"
 
@@ -171,6 +173,87 @@ TEST(Brush, CombsAlongTheStrokeAndSmoothsToTheMean) {
   EXPECT_THAT(after, ::testing::Each(::testing::FloatNear(mean, 1e-3f)));
 }
 
+TEST(Brush, SmoothsOnlyTheStrandsThatFitItsList) {
+  FurryBall ball;
+  constexpr int kListed = 4;
+  std::vector<StrandGroomStruct> uneven(ball.Strands());
+  for (int i = 0; i < ball.Strands(); ++i) uneven[i].scale.y = static_cast<float>(i) / ball.Strands();
+  const GpuBuffer grooms(uneven), list(kListed, 8), sums(7, sizeof(int));
+  const std::unique_ptr<ComputeProgram> program = copyProgram("FurCreatorCompute");
+  program->SetKeyword("PAINT_GROOM", true);
+  program->Set("brushMenuType", static_cast<int>(BrushKind::Smooth));
+  program->Set("currentLayerStrandsCount", ball.Strands());
+  program->Set("ignoreNormal", true);
+  for (const char* name : {"brushSize", "brushOpacity"}) program->Set(std::string(name), 1.0f);
+  for (int kernel : {program->FindKernel("PaintGroomKernel"), program->FindKernel("ApplySmoothingKernel")}) {
+    program->Bind(kernel, "strandProperties", ball.Layer().hairStrandsBuffer.get());
+    program->Bind(kernel, "sourceMesh", ball.Fur().meshBaker->bakedMesh.get());
+    program->Bind(kernel, "strandGroomsBuffer", &grooms);
+    program->Bind(kernel, "smoothSumBuffer", &sums);
+    for (const char* name : {"smoothIndicesAndFalloffs", "smoothIndicesAndFalloffsRead"})
+      program->Bind(kernel, std::string(name), &list);
+    program->Dispatch(kernel, CSThread::toCsGroupsEditor(ball.Strands()));
+  }
+
+  EXPECT_EQ(sums.Read<int>()[0], ball.Strands());
+  const std::vector<StrandGroomStruct> smoothed = grooms.Read<StrandGroomStruct>();
+  std::vector<float> before, after;
+  for (int i = 0; i < ball.Strands(); ++i) {
+    if (smoothed[i].scale.y == uneven[i].scale.y) continue;
+    before.push_back(uneven[i].scale.y);
+    after.push_back(smoothed[i].scale.y);
+  }
+  ASSERT_EQ(std::ssize(before), kListed);
+  EXPECT_NEAR(after[0], std::accumulate(before.begin(), before.end(), 0.0f) / kListed, 1e-3f);
+}
+
+TEST(Brush, ResetTakesBackEachShareThatItIsSetTo) {
+  FurryBall ball;
+  using enum BrushKind;
+  constexpr float kWholeSide = 2.0f;
+  for (BrushKind kind : {Length, Width, Bend}) ball.Paint(kind, kFront, kWholeSide, kFront + kUp * 0.1f);
+  const std::vector<StrandGroom> painted = ball.Groom().strandsGroomOneToOne.items();
+  const size_t strand =
+      std::ranges::max_element(painted, {}, [](auto& groom) { return groom.scale.y; }) - painted.begin();
+  ASSERT_NE(painted[strand].flowDirectionBend, Vec2(StrandGroom::kNeutral));
+
+  PainterProperties& brush = ball.Tool().getPainterProperties();
+  brush.resetLengthAmount = brush.resetBendAmount = 1.0f;
+  brush.resetWidthAmount = brush.resetOrientAmount = 0.0f;
+  ball.Paint(Reset, kFront, kWholeSide);
+  const StrandGroom& groom = ball.Groom().strandsGroomOneToOne[strand];
+  EXPECT_LT(Distance(groom.scale, {1.0f, StrandGroom::kNeutral}), 1e-5f);
+  EXPECT_LT(Distance(groom.flowDirectionBend, Vec2(StrandGroom::kNeutral)), 1e-5f);
+}
+
+TEST(Clumps, DrawTipsTogetherExceptWhereTheyAreMasked) {
+  FurryBall ball;
+  ball.Settings().verletSimulationSettings.enableMovement = false;
+  ball.RunFrames();
+  const std::vector<Vec3> loose = SpineOf(ball.Fur());
+  ball.Groom().clumpModifiers.push_back({.clumpsSpacing = 0.3f});
+  ball.Tool().addClump();
+  ball.FinishPlacing();
+  // Neither a parent without guides nor a modifier without a curve stops them.
+  ball.Layer().clumpsModifiers[0].clumps = {};
+  ball.Layer().clumpsModifiers[1].attractionCurve = {};
+  ball.Tool().rebuildFur();
+  ball.RunFrames();
+  ball.Tool().getPainterProperties().type = BrushKind::ClumpMask;
+  ball.Paint(BrushKind::ClumpMask, kFront, 0.3f);
+
+  const std::vector<Vec3> clumped = SpineOf(ball.Fur());
+  ASSERT_EQ(clumped.size(), loose.size());
+  float pull = 0.0f;
+  for (size_t root = 0; root < loose.size(); root += kRows) {
+    ASSERT_LT(Distance(clumped[root], loose[root]), 1e-5f);
+    const float moved = Distance(clumped[root + kRows - 1], loose[root + kRows - 1]);
+    ASSERT_LT(moved, Distance(loose[root], kFront) < 0.29f ? 1e-5f : 0.4f);
+    pull += moved;
+  }
+  EXPECT_GT(pull / ball.Strands(), 0.03f);
+}
+
 TEST(Layers, OnlyErasedStrandsAreDeletedAndTheirPatchStaysErased) {
   FurryBall ball;
   FurCreator& tool = ball.Tool();
@@ -237,6 +320,9 @@ TEST(Export, IsAtRestAndInFullDetailEvenWhilePausedAndCulled) {
   EXPECT_EQ(far->Indices(), near->Indices());
   EXPECT_TRUE(
       std::ranges::equal(far->Vertices(), near->Vertices(), {}, &Vertex::position, &Vertex::position));
+
+  ball.ViewFrom(3.0f);
+  EXPECT_NEAR(Distance(SpineOf(ball.Fur())[0], kCentre), 0.5f, 0.02f) << "back on the ball, though paused";
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include "fur/classes.h"
 #include "fur/data/hair_container.h"
-#include "fur/furry_ball.h"
 #include "fur/render/cull_and_sort_controller.h"
 #include "fur/render/hair_renderer.h"
 #include "fur/sim/sdf_collider.h"
+#include "fur/support/furry_ball.h"
 #include "platform/compute/compute_program.h"
 #include "platform/render/material.h"
 
@@ -54,6 +54,8 @@ TEST(FurMotion, StrandsTrailKeepTheirLengthAndSettle) {
       ASSERT_NEAR(Distance(moving[i], moving[i - 1]), Distance(rest[i], rest[i - 1]), 1e-4f);
     }
   }
+  // No iterations count as one.
+  ball.Settings().verletSimulationSettings.constraintIterations = 0;
   ball.RunSeconds(2.0f);
   EXPECT_LT(Distance(MeanShift(rest, SpineOf(ball.Fur())), kStep * 10.0f), 1e-3f);
 }
@@ -115,7 +117,7 @@ TEST(FurCollision, FurPartsRoundSpheresCapsulesAndMeshes) {
   FurryBall ball("sphereColliders: [Marble], capsuleColliders: [Roller], sdfColliders: [Block, ~]", R"(
   - {name: Marble, position: [2, 1, -5], scale: 2, SphereCollider: {radius: 0.1}}
   - {name: Roller, position: [2, 5, 0], rotation: [0, 0, 90], CapsuleCollider: {radius: 0.1, height: 0.8}}
-  - {name: Block, position: [7, 1, 0], scale: 0.6, MeshRenderer: {mesh: box}, SDFCollider: {}}
+  - {name: Block, position: [7, 1, 0], scale: [0.6, 0.02, 0.02], MeshRenderer: {mesh: box}, SDFCollider: {}}
 )");
   const std::array<std::function<float(const Vec3&)>, 3> clearances{
       [](const Vec3& p) {
@@ -129,6 +131,8 @@ TEST(FurCollision, FurPartsRoundSpheresCapsulesAndMeshes) {
       }};
   for (const auto& clearance : clearances) ASSERT_LT(LeastOf(SpineOf(ball.Fur()), clearance), -0.03f);
 
+  // Its field has to grow with it.
+  ball.Named("Block").SetLocalScale(Vec3(0.6f));
   for (int frame = 20; frame >= 0; --frame) {
     const float gap = frame * 0.01f;
     ball.Named("Marble").SetPosition({2.0f, 1.0f, -0.73f - gap});
@@ -184,6 +188,12 @@ TEST(FurDetail, DistanceThinsAndWidensTheFurUntilItIsCulled) {
     EXPECT_EQ(std::ssize(DrawnTriangles(ball.Fur())), 8 * CSThread::numGroups(ball.Strands(), at.skip));
     EXPECT_NEAR(rootWidth() / fullWidth, at.scale, 0.01f);
   }
+  ball.Settings().isOcclusionCullingEnabled = true;
+  ball.RunFrames();
+  EXPECT_EQ(std::ssize(DrawnTriangles(ball.Fur())), 8 * ball.Strands()) << "left to occlusion culling";
+  ball.Settings().isOcclusionCullingEnabled = false;
+  ball.RunFrames();
+
   ball.ViewFrom(1001.0f);
   EXPECT_EQ(ball.Fur().activeLodName, "Culled");
   EXPECT_FALSE(ball.Fur().renderersController.hairMeshMeshRenderer->Enabled());
@@ -243,6 +253,46 @@ TEST(FurRenderer, RebuildsForANewIdAndLeavesNothingBehind) {
   EXPECT_EQ(Scenes::ObjectCount(), 2);
 }
 
+TEST(FurRenderer, ACopyRebuildsWithItsOwnObjectsAlone) {
+  FurryBall ball;
+  FurRenderer& original = ball.Fur();
+  FurRenderer& copy = *original.Owner().Copy(kCentre + kUp, kNoRotation)->Find<FurRenderer>();
+  copy.StartRoutine(copy.recreateOnObjectDuplication());
+  ball.RunFrames(3);
+  EXPECT_EQ(Scenes::FindAll<FurMeshRenderer>(Search::AlsoInactive).size(), 4u);
+  EXPECT_NEAR(Distance(SpineOf(original)[0], kCentre), 0.5f, 0.02f);
+  EXPECT_NEAR(Distance(SpineOf(copy)[0], kCentre + kUp), 0.5f, 0.02f);
+}
+
+TEST(FurRenderer, EachPipelineDrawsFurInTheBodysColour) {
+  struct Case {
+    std::string pipeline;
+    const char* colour;
+    bool hasMotionVectors;
+  };
+  for (const Case& with : {Case{"BuiltIn", "_MainColorB", true},
+                           {"Universal", "_MainColor", false},
+                           {"HighDefinition", "_BaseColor", true}}) {
+    SCOPED_TRACE(with.pipeline);
+    TestApp app;
+    RegisterFurClasses();
+    Assets::Supply("settings/build.yaml", "fur: {pipeline: " + with.pipeline + "}");
+    app.LoadScene(R"(
+children:
+  - {tag: MainCamera, position: [0, 0.5, -3], Camera: {}}
+  - MeshRenderer: {mesh: "animals/pipkin:Body", materials: [fur/ball]}
+    FurRenderer: {furContainer: fur/pipkin}
+)");
+    app.RunFrames(2);
+    const FurRenderer& fur = *Scenes::Find<FurRenderer>();
+    ASSERT_TRUE(fur.material);
+    EXPECT_EQ(fur.material->GetColor(with.colour), fur.CurrentRenderer->SharedMaterial()->GetColor("_Color"));
+    EXPECT_TRUE(fur.renderersController.hairMeshMeshRenderer->InView());
+    EXPECT_EQ(fur.motionVectorMaterial != nullptr, with.hasMotionVectors);
+    EXPECT_EQ(fur.renderersController.motionVectorRendererObject != nullptr, with.hasMotionVectors);
+  }
+}
+
 TEST(FurRenderer, ReportsAMissingCameraOrMaterial) {
   FurryBall ball;
   ball.Tool().setCardPreset("Nonsense", false);
@@ -274,6 +324,11 @@ TEST(CurveHair, FollowsAScaledBodyAsTaperingRibbonsThatFaceTheCamera) {
   EXPECT_NEAR(Length(across), 0.0175f, 1e-5f);
   EXPECT_NEAR(Dot(across, ribbon[0].vertices - ball.Named("Camera").Position()), 0.0f, 1e-3f);
   EXPECT_LT(Distance(ribbon[4].vertices, ribbon[5].vertices), 1e-5f);
+
+  ball.Named("Camera").DestroyNow();
+  body.Move(kUp);
+  ball.RunFrames();
+  EXPECT_EQ(VerticesOf(hair)[0].vertices, ribbon[0].vertices) << "no camera to face";
 
   for (int points : {0, 1}) {
     hair.hairContainer->pointsPerStrand = points;

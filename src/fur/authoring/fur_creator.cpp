@@ -34,7 +34,7 @@ FurCreator::~FurCreator() = default;
 void FurCreator::OnFrame() {
   if (!groomContainer) return;
   groomContainer->update();
-  if (shouldRecreateBuffers()) createComputeBuffers();
+  updateKernels();
   if (shouldUpdateLayerStrands()) {
     needsUpdate = false;
     updateAllLayerStrands();
@@ -44,10 +44,11 @@ void FurCreator::OnFrame() {
 
 void FurCreator::OnDisable() { disposeBuffers(); }
 
-void FurCreator::reset() {
-  After(kFirstPlacementDelay, [this] {
-    if (groomContainer && getActiveLayer().strandsGroomOneToOne.empty()) addStrands();
-  });
+void FurCreator::reset() { StartRoutine(addStrandsDelayed()); }
+
+Routine FurCreator::addStrandsDelayed() {
+  co_await Seconds(kFirstPlacementDelay);
+  if (groomContainer && getActiveLayer().strandsGroomOneToOne.empty()) addStrands();
 }
 
 FurRenderer* FurCreator::getFurRenderer() const { return Sibling<FurRenderer>(); }
@@ -70,6 +71,10 @@ void FurCreator::loadResources() {
   paintGroomKernel = computeShader->FindKernel("PaintGroomKernel");
   applySmoothingKernel = computeShader->FindKernel("ApplySmoothingKernel");
   floodKernel = computeShader->FindKernel("FloodKernel");
+}
+
+void FurCreator::updateKernels() {
+  if (shouldRecreateBuffers()) createComputeBuffers();
 }
 
 void FurCreator::createComputeBuffers() {
@@ -165,7 +170,8 @@ void FurCreator::paintGroomAndUpdateStrands(const BrushStroke& stroke, GroomedBu
   program.Dispatch(paintGroomKernel, CSThread::toCsGroupsEditor(buffers.strands->Count()));
   if (!stroke.isSmoothPass) return;
 
-  const int touched = smoothSumBuffer->Read<int>().front();
+  int touched = 0;
+  smoothSumBuffer->ReadBytes(&touched, sizeof touched);
   if (touched > kMostSmoothed) return;
   sendBuffersToKernel(applySmoothingKernel, buffers);
   program.Bind(applySmoothingKernel, "smoothIndicesAndFalloffsRead", smoothIndicesAndFalloffs.get());
@@ -211,6 +217,7 @@ void FurCreator::sendCommonValuesToComputeShader(const BrushStroke& stroke) {
   program.Set("mouseHitNormal", stroke.hit.sourceNormal);
   program.Set("previousMouseHitPoint", stroke.previousMouseHitPoint);
   program.Set("clickStartHitPoint", stroke.clickStartHitPoint);
+  program.Set("drawWindContribution", getFurRenderer()->drawWindContribution);
   program.Set(ShaderID::LOCAL_TO_WORLD_MATRIX, Owner().WorldMatrix());
   program.Set("worldToLocalMatrix", glm::inverse(Owner().WorldMatrix()));
   program.Set("localToWorldRotationMatrix", glm::mat4_cast(Owner().Rotation()));

@@ -20,10 +20,13 @@ class FurRenderer;
 struct HairStrand;
 struct PointOnMesh;
 
+// What a pass without a brush is told.
+inline constexpr MeshProperties ZERO_RAY_HIT{};
+
 // One step of the brush, in world space.
 struct BrushStroke {
   BrushKind brushMenuType = BrushKind::None;
-  MeshProperties hit;
+  MeshProperties hit = ZERO_RAY_HIT;
   Vec3 previousMouseHitPoint;
   Vec3 clickStartHitPoint;
   bool isSmoothPass = false;
@@ -121,6 +124,7 @@ class FurCreator : public Component {
   };
 
   void loadResources();
+  void updateKernels();
   void createComputeBuffers();
   void disposeBuffers();
   bool shouldRecreateBuffers() const;
@@ -140,6 +144,7 @@ class FurCreator : public Component {
   void sendTwistValuesToComputeShader();
   void sendLayerValuesToComputeShader(int layerIndex);
 
+  Routine addStrandsDelayed();
   Routine createLayerDuplicate(int index);
 
   std::unique_ptr<ComputeProgram> computeShader;

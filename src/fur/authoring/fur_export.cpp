@@ -39,8 +39,10 @@ std::unique_ptr<ExportedFurMesh> FurMeshCreator::createProceduralMesh(FurCreator
   if (!renderer->areResourcesReadyToRender() || !Extensions::getCamera(renderer->lodCamera)) return exported;
 
   const Mesh& furMesh = *renderer->renderersController.hairMesh;
+  const std::vector<MeshBufferData> vertices = readVertices(furMesh);
+  if (vertices.empty()) return exported;
   MeshData data{.indices = furMesh.Indices()};
-  for (const MeshBufferData& vertex : readVertices(furMesh)) {
+  for (const MeshBufferData& vertex : vertices) {
     data.vertices.push_back({vertex.vertices, vertex.normals, vertex.tangents, vertex.colors, vertex.uv1});
     exported->uv2.push_back(vertex.uv2);
     exported->uv3.push_back(vertex.uv3);

@@ -55,6 +55,8 @@ class GroomContainer : public Asset {
 
   bool hasHiddenLayers() const;
   void clearApplyTextureState();
+  // Where an editor would learn of unsaved changes. In the game it does nothing.
+  void setDirty() {}
 
  private:
   void appendAsActive(GroomLayer layer);

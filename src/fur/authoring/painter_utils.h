@@ -11,6 +11,8 @@ class Mesh;
 
 namespace pipkin::TuftwickGroomingTool {
 
+struct MeshProperties;
+
 namespace PainterUtils {
 
 // Null unless the object has just one kind of mesh renderer, plain or skinned.
@@ -31,6 +33,9 @@ class SceneDisk : public Component {
 
   // Gives it the quad and the circle's material.
   void reset();
+  // Does nothing: the host knows how it wants the circle to look.
+  void setup(const MeshProperties& /*hit*/, float /*size*/, float /*falloffBrushDiscSize*/,
+             float /*fillOpacity*/) {}
 };
 
 }  // namespace pipkin::TuftwickGroomingTool

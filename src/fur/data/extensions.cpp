@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "platform/compute/compute_program.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 
@@ -46,6 +47,10 @@ Camera* getCamera(Camera* lodCamera) {
   if (Camera* main = Camera::Main()) return main;
   const std::vector<Camera*> cameras = Camera::All();
   return cameras.empty() ? nullptr : cameras.front();
+}
+
+void setKeywordEnabled(ComputeProgram& program, std::string_view keyword, bool enable) {
+  program.SetKeyword(keyword, enable);
 }
 
 bool getControlButton() { return Input::Held(Key::LeftControl) || Input::Held(Key::RightControl); }

@@ -7,7 +7,8 @@
 
 namespace pipkin {
 class Camera;
-}
+class ComputeProgram;
+}  // namespace pipkin
 
 // Small things that all of the fur's classes use.
 namespace pipkin::TuftwickGroomingTool::Extensions {
@@ -35,6 +36,17 @@ float getCurveSum(const Curve& curve);
 
 // `lodCamera`, or else the main camera, or else the first that will draw. Null when there is none.
 Camera* getCamera(Camera* lodCamera);
+
+void setKeywordEnabled(ComputeProgram& program, std::string_view keyword, bool enable);
+
+// Both hand `value` to `block` within an expression. The first gives the value, the second the block's
+// result.
+template <class T>
+T also(T value, auto&& block) {
+  block(value);
+  return value;
+}
+auto let(auto&& value, auto&& block) { return block(value); }
 
 // Whether a Control key is held.
 bool getControlButton();

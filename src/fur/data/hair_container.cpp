@@ -19,6 +19,8 @@ std::vector<Vec2> uvsOf(const Mesh& mesh) {
 
 }  // namespace
 
+HairStrandPoint HairStrandPointStruct::convertToSObject() const { return {*this}; }
+
 std::unique_ptr<HairContainer> HairContainer::createFromAlembicAndSkin(const std::vector<Vec3>& curvePoints,
                                                                        int strandPointsCount,
                                                                        SceneObject& target) {
@@ -46,7 +48,9 @@ std::unique_ptr<HairContainer> HairContainer::createFromAlembicAndSkin(const std
   program->Set("maxY", mesh.TriangleCount() * 3);
   program->Dispatch(kSkinningKernel,
                     CSThread::numGroups(curves.Count() / strandPointsCount, kSkinningGroupSide));
-  hair->hairStrandPoints = points.Read<HairStrandPoint>();
+  for (const HairStrandPointStruct& record : points.Read<HairStrandPointStruct>()) {
+    hair->hairStrandPoints.push_back(record.convertToSObject());
+  }
   return hair;
 }
 
@@ -57,7 +61,7 @@ std::unique_ptr<HairContainer> HairContainer::createFromAlembicWithoutSkinning(
   hair->pointsPerStrand = strandPointsCount;
   for (size_t i = 0; i < positions.size(); ++i) {
     hair->hairStrandPoints.push_back(
-        {.barycentricCoordinate = positions[i], .uv = i + 1 < uvs.size() ? uvs[i] : Vec2()});
+        {{.barycentricCoordinate = positions[i], .uv = i + 1 < uvs.size() ? uvs[i] : Vec2()}});
   }
   return hair;
 }

@@ -16,8 +16,12 @@ namespace pipkin::TuftwickGroomingTool {
 
 class MeshBaker;
 
+struct HairStrandPoint;
+
 // One point of a curve, laid out as kernels read it.
-struct HairStrandPoint {
+struct HairStrandPointStruct {
+  HairStrandPoint convertToSObject() const;
+
   // Of the strand's root on its triangle; for unskinned hair, the point's own position.
   Vec3 barycentricCoordinate;
   Vec3 triangleIndices;
@@ -27,8 +31,12 @@ struct HairStrandPoint {
   Vec2 uv;
   SERIALISED(barycentricCoordinate, triangleIndices, rotationDiffFromNormal, distanceToRoot, uv);
 };
-using HairStrandPointStruct = HairStrandPoint;
-static_assert(sizeof(HairStrandPointStruct) == 48);
+
+// The record as it stands, so a list of points is uploaded without conversion.
+struct HairStrandPoint : HairStrandPointStruct {
+  HairStrandPointStruct convertToStruct() const { return *this; }
+};
+static_assert(sizeof(HairStrandPointStruct) == 48 && sizeof(HairStrandPoint) == 48);
 
 // Hair given as curves that all have the same number of points.
 class HairContainer : public Asset {

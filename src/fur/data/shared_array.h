@@ -59,6 +59,7 @@ class SharedArray {
 
   // In a later frame, takes over what kernels have made of the last upload. Nothing comes of it if this array
   // is gone by then, or has been replaced since the upload: newer work is never overwritten by older.
+  // When the GPU fails to hand the records over, `errorLine` is logged instead.
   void readBack(const char* errorLine) {
     const std::shared_ptr<GpuBuffer> buffer = slot_->uploaded.lock();
     if (!buffer) return;

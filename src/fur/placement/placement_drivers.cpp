@@ -67,7 +67,8 @@ SharedArray<HairStrand>* AddClumpsCoroutine::followers() const {
 Routine AddClumpsCoroutine::run() {
   if (!followers()) co_return;
   const ClumpGroomModifier& modifier = layer.groom()->clumpModifiers[clumpIndex];
-  auto order = layer.newOrder(modifier.clumpsSpacing / layer.furCreator.groomContainer->worldScale);
+  const float distanceBetweenClumps = modifier.clumpsSpacing / layer.furCreator.groomContainer->worldScale;
+  auto order = layer.newOrder(distanceBetweenClumps);
   if (!order) co_return;
   order->isClumpJob = true;
   order->followers = *followers();
@@ -110,6 +111,7 @@ void AddStrandsCoroutine::cancel() {
   furCreator.StopRoutine(routine);
   pointsOnMeshJob.reset();
   currentClumpCoroutine.reset();
+  furCreator.IsFurStrandsProgressVisible = false;
 }
 
 float AddStrandsCoroutine::getInterpolatedStrandsDistance() const {

@@ -11,12 +11,17 @@ constexpr float kFewestSamples = 2.0f;
 constexpr int kLeastOpenRed = 128;
 constexpr int kAllCornersOpen = 3 * 255;
 
+// How far a search reaches along each axis. It widens only when it has found nothing.
+constexpr int kNextCells = 1;
+constexpr int kNearCells = 4;
+constexpr int kFarCells = 10;
+
 }  // namespace
 
 void PointsOnMeshJob::start() { thread = std::thread(&PointsOnMeshJob::execute, this); }
 
 void PointsOnMeshJob::cancel() {
-  cancelled = true;
+  isCancelled = true;
   if (thread.joinable()) thread.join();
 }
 
@@ -29,11 +34,11 @@ void PointsOnMeshJob::execute() {
       scatterOver(triangle, newPointsOnGrid);
   }
   createStrandsAndGrooms(gridSize);
-  for (int i = 0; i < order.followers.size() && !cancelled; ++i) {
+  for (int i = 0; i < order.followers.size() && !isCancelled; ++i) {
     followersGuides.push_back(
-        newPointsOnGrid.nearest(order.surface.rootOf(order.followers[i]), {1, 4, gridSize}).index);
+        getClosestClumpGuideIndex(newPointsOnGrid, order.surface.rootOf(order.followers[i])));
   }
-  if (!cancelled) completed.store(true, std::memory_order_release);
+  if (!isCancelled) completed.store(true, std::memory_order_release);
 }
 
 void PointsOnMeshJob::scatterOver(int triangle, PointGrid& newPointsOnGrid) {
@@ -46,7 +51,7 @@ void PointsOnMeshJob::scatterOver(int triangle, PointGrid& newPointsOnGrid) {
 
   const float layer = order.layerIndex;
   const float t = triangle;
-  for (int sample = 0; sample < samples && !cancelled; ++sample) {
+  for (int sample = 0; sample < samples && !isCancelled; ++sample) {
     const float j = sample;
     Vec2 shares(
         Extensions::rand({layer + t + j, layer + 3.0f * t + 2.0f * j}),
@@ -54,7 +59,7 @@ void PointsOnMeshJob::scatterOver(int triangle, PointGrid& newPointsOnGrid) {
     if (shares.x + shares.y > 1.0f) shares = 1.0f - shares;
     point.pos = a + (b - a) * shares.x + (c - a) * shares.y;
     if (mayBeMasked && isPointMasked(point)) continue;
-    if (newPointsOnGrid.nearest(point.pos, {1}).distance <= order.distanceBetweenStrands) continue;
+    if (newPointsOnGrid.nearest(point.pos, {kNextCells}).distance <= order.distanceBetweenStrands) continue;
     output.push_back(point);
     newPointsOnGrid.add(point.pos);
   }
@@ -87,12 +92,22 @@ void PointsOnMeshJob::createStrandsAndGrooms(int gridSize) {
       existingPointsOnGrid.add(order.surface.rootOf(strand));
   }
   for (const PointOnMesh& point : output) {
-    if (cancelled) return;
+    if (isCancelled) return;
     createdHairStrands.push_back(FurCreator::createPointAtPosition(point, order.surface.uvs));
-    const int nearest = std::max(existingPointsOnGrid.nearest(point.pos, {1, 4, 10}).index, 0);
-    const StrandGroom groom = inherits ? order.existingGrooms[nearest] : StrandGroom::zero();
+    const StrandGroom groom =
+        inherits ? getClosesExistingGroom(existingPointsOnGrid, point.pos) : StrandGroom::zero();
     createdStrandGrooms.push_back(order.isClumpJob ? groom.Clone() : groom);
   }
+}
+
+const StrandGroom& PointsOnMeshJob::getClosesExistingGroom(const PointGrid& existingPointsOnGrid,
+                                                           const Vec3& position) const {
+  const int nearest = existingPointsOnGrid.nearest(position, {kNextCells, kNearCells, kFarCells}).index;
+  return order.existingGrooms[std::max(nearest, 0)];
+}
+
+int PointsOnMeshJob::getClosestClumpGuideIndex(const PointGrid& newPointsOnGrid, const Vec3& position) {
+  return newPointsOnGrid.nearest(position, {kNextCells, kNearCells, PointGrid::kMostCells}).index;
 }
 
 }  // namespace pipkin::TuftwickGroomingTool

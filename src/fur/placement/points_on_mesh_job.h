@@ -53,10 +53,14 @@ class PointsOnMeshJob {
   bool isPointMasked(const PointOnMesh& point) const;
   int maskAt(Vec2 uv) const;
   void createStrandsAndGrooms(int gridSize);
+  // The first groom when none is near, and -1 only when there is no guide at all.
+  const StrandGroom& getClosesExistingGroom(const PointGrid& existingPointsOnGrid,
+                                            const Vec3& position) const;
+  static int getClosestClumpGuideIndex(const PointGrid& newPointsOnGrid, const Vec3& position);
 
   const Order order;
   std::vector<PointOnMesh> output;
-  std::atomic<bool> cancelled = false;
+  std::atomic<bool> isCancelled = false;
   std::atomic<bool> completed = false;
   std::thread thread;
 };

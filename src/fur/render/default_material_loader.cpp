@@ -59,8 +59,7 @@ std::unique_ptr<Material> errorCheckMaterial(const std::string& shaderName) {
   if (Assets::HasFile("shaders/" + shader + ".glsl")) return std::make_unique<Material>(shader);
   Log::Error(
       "Tuftwick error: The fur shaders for the active render pipeline are missing. Please import them from "
-      "the "
-      "package's shader folder.");
+      "the package's shader folder.");
   return nullptr;
 }
 

@@ -26,7 +26,7 @@ FurRenderer::FurRenderer() = default;
 FurRenderer::~FurRenderer() = default;
 
 void FurRenderer::OnEnable() {
-  Rendering::FrameBegins().Join(this, &FurRenderer::updateAndRenderFur);
+  Rendering::FrameBegins().Join(this, &FurRenderer::beginFrameRendering);
   initialize();
 }
 
@@ -57,6 +57,7 @@ void FurRenderer::drawSorted() {
 
 void FurRenderer::initialize() {
   bakeBody();
+  ErrorLogger::checkGpuSkinning(*meshBaker, Sibling<Renderer>());
   loadDefaultMaterial();
   listenTo(furContainer);
   if (!furContainer) return;
@@ -66,8 +67,7 @@ void FurRenderer::initialize() {
   if (furRendererSettings.isAlphaSortingEnabled && verticesCount > PerformanceWarningPolyCount) {
     Log::Warning(
         "This FurRenderer has a high polygon count and ALPHA SORTING enabled. This is a potential "
-        "performance "
-        "bottleneck.");
+        "performance bottleneck.");
   }
   currentFurContainerID = furContainer->id;
   furContainer->NeedsUpdate = true;
@@ -86,6 +86,7 @@ void FurRenderer::initialize() {
     cullAndSortController =
         std::make_unique<CullAndSortController>(furMesh, *furContainer, furRendererSettings);
   }
+  setupCollidersBuffer();
 }
 
 void FurRenderer::clearResources() {
@@ -101,9 +102,9 @@ void FurRenderer::recreateAll() {
   initialize();
 }
 
+// A copy never shares its original's fur objects, so the ones it has are its own to destroy.
 Routine FurRenderer::recreateOnObjectDuplication() {
   co_await EndOfFrame();
-  renderersController.clearObjects();
   recreateAll();
 }
 
@@ -138,8 +139,9 @@ void FurRenderer::updateAndRenderFur() {
   const Camera* camera = Extensions::getCamera(lodCamera);
   if (!camera) {
     ErrorLogger::logNoCamera();
-  } else if (isReadyToRender() && (IsCreateMeshPass || (isNotPaused() && isWatched()))) {
+  } else if (isReadyToRender() && (IsCreateMeshPass || ((isNotPaused() || holdsExport) && isWatched()))) {
     growFur(*camera);
+    holdsExport = IsCreateMeshPass;
   } else if (verletSimulation && isNotPaused()) {
     verletSimulation->loseTrack();
   }

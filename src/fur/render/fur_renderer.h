@@ -66,10 +66,13 @@ class FurRenderer : public StrandRenderer {
   void initialize();
   void clearResources();
   void recreateAll();
-  // For a copy that was made together with another's fur objects.
+  // For a copy of another renderer: rebuilds it once the frame is over.
   Routine recreateOnObjectDuplication();
   // After its fields have been edited: gives it an empty asset if it has none, and listens to the one it has.
   void validate();
+
+  // The first frame builds the fur anyway.
+  void forceUpdateOnStart() {}
 
   void recreateMaterial();
   void loadDefaultMaterial();
@@ -93,6 +96,7 @@ class FurRenderer : public StrandRenderer {
 
  private:
   const VerletSimulationSettings& motionSettings() const override;
+  void beginFrameRendering() { updateAndRenderFur(); }
   void listenTo(FurContainer* asset);
   bool isCulled() const;
   bool isWatched() const;
@@ -107,6 +111,8 @@ class FurRenderer : public StrandRenderer {
   int updateClumpsKernel = 0;
   std::unique_ptr<VerletSimulation> verletSimulation;
   int verticesCount = 0;
+  // An export has left the vertices in the mesh's own space. They are put back even while the game is paused.
+  bool holdsExport = false;
   // The asset that it listens to and whose buffers it will release.
   Ref<FurContainer> builtContainer;
 };

@@ -61,6 +61,7 @@ void HairRenderer::initialize() {
   program.Bind(allInOneKernel, "hairStrandPoints", hairStrandPointsBuffer.get());
   program.SetKeyword("IS_SKINNED", hair.isSkinned);
   program.SetKeyword("INITIALIZE_VERLET_NODES", true);
+  setupCollidersBuffer();
   if (!ColliderHelper::collidersAssigned(sphereColliders, capsuleColliders)) ErrorLogger::logNoColliders();
 }
 

@@ -13,6 +13,7 @@ constexpr int kBakeKernel = 0;
 constexpr int kRayCastKernel = 1;
 constexpr int kHitCapacity = 10;
 constexpr int kHitsRead = 6;
+constexpr Mat4 indentity{1.0f};
 
 Quat rotationOf(const Mat4& matrix) { return Facing(Vec3(matrix[2]), Vec3(matrix[1])); }
 
@@ -68,7 +69,7 @@ bool MeshBaker::bakeMesh(bool isCreateMeshPass) {
   const GpuBuffer* vertices = posed ? skinnedMeshRenderer->SkinnedVertices() : &sourceMesh->VertexBuffer();
   if (!vertices) return false;
 
-  const Mat4 transform = posed ? getSourceMatrix() * skinnedMeshRenderer->SkinFrame() : Mat4();
+  const Mat4 transform = posed ? getSourceMatrix() * skinnedMeshRenderer->SkinFrame() : indentity;
   computeShader->Bind(kBakeKernel, "sourceMeshData", vertices);
   computeShader->Set(ShaderID::VERTEX_BUFFER_STRIDE, sourceMesh->Layout().stride);
   computeShader->Set("transformMatrix", transform);
@@ -92,7 +93,7 @@ Vec3 MeshBaker::getObjectPosition() const {
 }
 
 Mat4 MeshBaker::getSourceMatrix() const {
-  return sourceTransform ? glm::inverse(sourceTransform->WorldMatrix()) : Mat4();
+  return sourceTransform ? glm::inverse(sourceTransform->WorldMatrix()) : indentity;
 }
 
 Mat4 MeshBaker::createTransAndRotationMatrix(const Mat4& matrix, const Vec3& scale) {

@@ -24,13 +24,18 @@ struct MeshProperties {
   Vec4 sourceTangent;
 };
 
+// One baked vertex of a card. Only kernels look inside: see kernels/fur/shared/card.glsl.
+struct CardMeshVertexStruct {
+  Vec4 place, normal, tangent, uvs;
+};
+
 // Keeps a mesh's vertices, in their present pose and in their object's own space, where kernels can read
 // them. Without a mesh it has no buffer, bakes nothing and is never hit.
 class MeshBaker {
  public:
   static constexpr int MeshBufferStride = sizeof(MeshProperties);
-  static constexpr int FullMeshBufferStride = 64;
-  static_assert(MeshBufferStride == 40);
+  static constexpr int FullMeshBufferStride = sizeof(CardMeshVertexStruct);
+  static_assert(MeshBufferStride == 40 && FullMeshBufferStride == 64);
 
   // Both bake once. The first takes the mesh that the object draws; the second cannot cast rays.
   MeshBaker(SceneObject& source, std::unique_ptr<ComputeProgram> program);

@@ -40,20 +40,21 @@ void TuftwickRenderersController::createRendererObject(bool isHighDefinition, bo
                                                        Material* motionVectorMaterial, int verticesCount,
                                                        const std::vector<uint32_t>& triangleIndices) {
   createFurMesh(verticesCount, triangleIndices);
-  showMeshOn(hairMeshMeshRenderer, "FurRenderer");
+  hairMeshMeshRenderer = showMeshOn(hairMeshRendererObject, "FurRenderer");
   hairMeshMeshRenderer->tracesDynamicGeometry = isHighDefinition;
   if (isUniversal) return;
-  showMeshOn(motionVectorMeshRenderer, "MotionVectorRenderer");
+  motionVectorMeshRenderer = showMeshOn(motionVectorRendererObject, "MotionVectorRenderer");
   motionVectorMeshRenderer->motionVectorMode = FurMeshRenderer::Motion::Object;
   motionVectorMeshRenderer->SetMaterial(motionVectorMaterial);
 }
 
-void TuftwickRenderersController::showMeshOn(Ref<FurMeshRenderer>& renderer, const char* objectName) {
-  if (!renderer)
-    renderer = getMeshRenderer(*SceneObject::Create(std::string("TuftwickRenderer") + objectName));
+FurMeshRenderer* TuftwickRenderersController::showMeshOn(Ref<SceneObject>& object, const char* objectName) {
+  if (!object) object = SceneObject::Create(std::string("TuftwickRenderer") + objectName);
+  FurMeshRenderer* renderer = getMeshRenderer(*object);
   renderer->SetMesh(hairMesh.get());
   // The body's own shadow is much the same, at a fraction of the triangles.
   renderer->casts_shadows = false;
+  return renderer;
 }
 
 Mesh& TuftwickRenderersController::createFurMesh(int verticesCount,
@@ -69,7 +70,7 @@ void TuftwickRenderersController::setupRenderers(bool isCreateMeshPass, Material
   if (isCreateMeshPass || !material || !hairMeshMeshRenderer) return;
   hairMeshMeshRenderer->SetMaterial(material);
   standAtOrigin(*hairMeshMeshRenderer, calculateBounds(position, source));
-  SceneObject& object = hairMeshMeshRenderer->Owner();
+  SceneObject& object = *hairMeshRendererObject;
   if (source && source->Owner().Layer() != object.Layer()) object.SetLayer(source->Owner().Layer());
   if (isUniversal || !motionVectorMeshRenderer) return;
   standAtOrigin(*motionVectorMeshRenderer, getRendererBounds());
@@ -83,8 +84,8 @@ Bounds TuftwickRenderersController::calculateBounds(const Vec3& position, const 
 
 void TuftwickRenderersController::setMotionVectorEnabledState(bool isUniversal, bool motionVectors) {
   const bool wanted = motionVectors && !isUniversal;
-  if (!isReady() || !motionVectorMeshRenderer || motionVectorMeshRenderer->Owner().Active() == wanted) return;
-  motionVectorMeshRenderer->Owner().SetActive(wanted);
+  if (!isReady() || !motionVectorMeshRenderer || motionVectorRendererObject->Active() == wanted) return;
+  motionVectorRendererObject->SetActive(wanted);
   hairMeshMeshRenderer->motionVectorMode =
       wanted ? FurMeshRenderer::Motion::Camera : FurMeshRenderer::Motion::None;
 }
@@ -96,15 +97,17 @@ void TuftwickRenderersController::setRendererEnabled(bool enabled) {
 int TuftwickRenderersController::getVertexBufferStride() const { return hairMesh->Layout().stride; }
 
 void TuftwickRenderersController::clearObjects() {
+  hairMeshRendererObject = nullptr;
+  motionVectorRendererObject = nullptr;
   hairMeshMeshRenderer = nullptr;
   motionVectorMeshRenderer = nullptr;
 }
 
 void TuftwickRenderersController::destroy() {
-  for (FurMeshRenderer* renderer : {hairMeshMeshRenderer.Get(), motionVectorMeshRenderer.Get()}) {
-    if (!renderer) continue;
-    renderer->Owner().SetActive(false);
-    renderer->Owner().Destroy();
+  for (SceneObject* object : {hairMeshRendererObject.Get(), motionVectorRendererObject.Get()}) {
+    if (!object) continue;
+    object->SetActive(false);
+    object->Destroy();
   }
   clearObjects();
   hairMesh.reset();

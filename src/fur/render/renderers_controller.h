@@ -27,8 +27,10 @@ class TuftwickRenderersController {
   TuftwickRenderersController();
   ~TuftwickRenderersController();
 
+  Ref<SceneObject> hairMeshRendererObject;
   Ref<FurMeshRenderer> hairMeshMeshRenderer;
   // Absent in the universal pipeline.
+  Ref<SceneObject> motionVectorRendererObject;
   Ref<FurMeshRenderer> motionVectorMeshRenderer;
   std::unique_ptr<Mesh> hairMesh;
   Ref<GpuBuffer> hairMeshBuffer;
@@ -59,7 +61,7 @@ class TuftwickRenderersController {
 
  private:
   void setRendererEnabled(bool enabled);
-  void showMeshOn(Ref<FurMeshRenderer>& renderer, const char* objectName);
+  FurMeshRenderer* showMeshOn(Ref<SceneObject>& object, const char* objectName);
 };
 
 }  // namespace pipkin::TuftwickGroomingTool

@@ -50,6 +50,7 @@ class StrandRenderer : public Component {
   void bakeBody();
   void loadMaterials(const std::string& postfix);
   void createRendererObject(int verticesCount, const std::vector<uint32_t>& triangleIndices);
+  void setupCollidersBuffer() { colliders.setupCollidersBuffer(sphereColliders, capsuleColliders); }
   void releaseBodyAndMesh();
 
   // The strands are objects of their own, which would hang in the air when the body is hidden.

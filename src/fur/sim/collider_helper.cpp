@@ -39,22 +39,37 @@ ColliderStruct ColliderHelper::toWorldSpaceCapsule(const CapsuleCollider& capsul
   return {centre + halfCore, centre - halfCore, radius};
 }
 
+void ColliderHelper::setupCollidersBuffer(const Spheres& spheres, const Capsules& capsules) {
+  collidersStruct.assign(getCollidersCount(spheres, capsules), {});
+  colliderBuffer = collidersStruct.empty() ? nullptr : std::make_unique<GpuBuffer>(collidersStruct);
+}
+
 void ColliderHelper::setupColliderProperties(const Spheres& spheres, const Capsules& capsules,
                                              ComputeProgram& compute, int kernel) {
   if (!collidersAssigned(spheres, capsules)) return;
   const int count = getCollidersCount(spheres, capsules);
-  compute.SetKeyword(ShaderID::HAS_COLLIDERS, count > 0);
-  if (count == 0) return;
-
-  collidersStruct.clear();
-  for (const SphereCollider* sphere : *spheres) collidersStruct.push_back(toWorldSpaceSphere(*sphere));
-  for (const CapsuleCollider* capsule : *capsules) collidersStruct.push_back(toWorldSpaceCapsule(*capsule));
-  if (!colliderBuffer || colliderBuffer->Count() != count) {
-    colliderBuffer = std::make_unique<GpuBuffer>(count, ColliderStruct::Size());
-  }
+  if (count == 0) return Extensions::setKeywordEnabled(compute, ShaderID::HAS_COLLIDERS, false);
+  if (!colliderBuffer || colliderBuffer->Count() != count) setupCollidersBuffer(spheres, capsules);
+  setupSphereColliders(spheres);
+  setupCapsuleColliders(capsules, spheres->size());
   colliderBuffer->Write(collidersStruct);
+  setSphereAndCapsuleColliders(compute, kernel);
+}
+
+void ColliderHelper::setupSphereColliders(const Spheres& spheres) {
+  std::ranges::transform(*spheres, collidersStruct.begin(),
+                         [](const SphereCollider* sphere) { return toWorldSpaceSphere(*sphere); });
+}
+
+void ColliderHelper::setupCapsuleColliders(const Capsules& capsules, size_t sphereCollidersLength) {
+  std::ranges::transform(*capsules, collidersStruct.begin() + sphereCollidersLength,
+                         [](const CapsuleCollider* capsule) { return toWorldSpaceCapsule(*capsule); });
+}
+
+void ColliderHelper::setSphereAndCapsuleColliders(ComputeProgram& compute, int kernel) const {
   compute.Bind(kernel, ShaderID::COLLIDER_BUFFER, colliderBuffer.get());
-  compute.Set(ShaderID::COLLIDERS_COUNT, count);
+  compute.Set(ShaderID::COLLIDERS_COUNT, colliderBuffer->Count());
+  Extensions::setKeywordEnabled(compute, ShaderID::HAS_COLLIDERS, true);
 }
 
 void ColliderHelper::dispose() { colliderBuffer.reset(); }

@@ -47,12 +47,19 @@ class ColliderHelper {
   static ColliderStruct toWorldSpaceSphere(const SphereCollider& sphere);
   static ColliderStruct toWorldSpaceCapsule(const CapsuleCollider& capsule);
 
+  // Makes room for them all. There is no buffer while there are none.
+  void setupCollidersBuffer(const Spheres& spheres, const Capsules& capsules);
   // Each frame. While a collider is missing, the kernel keeps what it was last told.
   void setupColliderProperties(const Spheres& spheres, const Capsules& capsules, ComputeProgram& compute,
                                int kernel);
   void dispose();
 
  private:
+  // The spheres' records come first.
+  void setupSphereColliders(const Spheres& spheres);
+  void setupCapsuleColliders(const Capsules& capsules, size_t sphereCollidersLength);
+  void setSphereAndCapsuleColliders(ComputeProgram& compute, int kernel) const;
+
   std::unique_ptr<GpuBuffer> colliderBuffer;
   std::vector<ColliderStruct> collidersStruct;
 };

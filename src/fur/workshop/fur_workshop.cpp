@@ -16,6 +16,10 @@ namespace pipkin::TuftwickGroomingTool {
 namespace {
 
 constexpr float kToastSeconds = 3.0f;
+// The tool itself has no limits, and a button can be tapped for ever. Each clump is twice as fine as the
+// last, so a dozen would fill the memory.
+constexpr int kMostLayers = 4;
+constexpr int kMostClumps = 3;
 
 // A copy of the tool's fur on a new object that lies on the body and, if that is skinned, moves with it.
 MeshRenderer& addExport(FurCreator& tool) {
@@ -125,6 +129,7 @@ void FurWorkshop::setMasked(bool masked) { tool->getActiveLayer().maskTexture = 
 
 // A new layer's own spacing and width are those of a film's fur, far too fine for this screen.
 void FurWorkshop::addLayer() {
+  if (!hasRoomForLayer()) return;
   const float spacing = tool->getActiveLayer().distanceBetweenStrands;
   const float width = tool->getActiveLayer().maxWidth;
   tool->addLayer();
@@ -133,7 +138,15 @@ void FurWorkshop::addLayer() {
   tool->getActiveLayer().maxWidth = width;
 }
 
-void FurWorkshop::duplicateLayer() { tool->duplicateLayer(tool->groomContainer->getActiveLayerIndex()); }
+void FurWorkshop::duplicateLayer() {
+  if (hasRoomForLayer()) tool->duplicateLayer(tool->groomContainer->getActiveLayerIndex());
+}
+
+bool FurWorkshop::hasRoomForLayer() {
+  if (tool->groomContainer->layerCount() < kMostLayers) return true;
+  say("There is no room for another layer.");
+  return false;
+}
 
 void FurWorkshop::nextLayer() {
   GroomContainer& groom = *tool->groomContainer;
@@ -145,6 +158,12 @@ void FurWorkshop::hideOrShowLayer() { tool->hideOrShowLayer(tool->groomContainer
 void FurWorkshop::deleteLayer() {
   if (tool->groomContainer->layerCount() == 1) say("The last layer has to stay.");
   tool->StartRoutine(tool->deleteLayerCoroutine(tool->groomContainer->getActiveLayerIndex()));
+}
+
+void FurWorkshop::addClump() {
+  if (std::ssize(tool->getActiveLayer().clumpModifiers) >= kMostClumps)
+    return say("The tufts cannot get any finer.");
+  tool->addClump();
 }
 
 void FurWorkshop::removeClump() {

@@ -64,6 +64,7 @@ class FurWorkshop : public Component {
   void nextLayer();
   void hideOrShowLayer();
   void deleteLayer();
+  void addClump();
   void removeClump();
   void deleteErased();
   void useCards();
@@ -80,6 +81,8 @@ class FurWorkshop : public Component {
  private:
   bool isOnFigure() const;
   FurRenderer& ballFur() const;
+  // When there is none, it says so.
+  bool hasRoomForLayer();
   void aimCamera();
   void showStatus();
   void showSettings();

@@ -50,14 +50,14 @@ void GpuBuffer::WriteBytes(const void* bytes, size_t size, size_t offset) {
   glBufferSubData(GL_COPY_WRITE_BUFFER, offset, size, bytes);
 }
 
-void GpuBuffer::ReadBytes(void* bytes, size_t size, size_t offset) const {
+bool GpuBuffer::ReadBytes(void* bytes, size_t size, size_t offset) const {
   size = Fitted(size, offset);
-  if (size == 0) return;
+  if (size == 0) return true;
   glBindBuffer(GL_COPY_READ_BUFFER, id_);
-  if (const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, offset, size, GL_MAP_READ_BIT)) {
-    std::memcpy(bytes, mapped, size);
-    glUnmapBuffer(GL_COPY_READ_BUFFER);
-  }
+  const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, offset, size, GL_MAP_READ_BIT);
+  if (!mapped) return false;
+  std::memcpy(bytes, mapped, size);
+  return glUnmapBuffer(GL_COPY_READ_BUFFER);
 }
 
 void GpuBuffer::CopyTo(GpuBuffer& target, size_t offset) const {
@@ -88,7 +88,11 @@ GpuBuffer& GpuBuffer::Counter() const {
 
 void GpuBuffer::ResetCounter(int value) { Counter().WriteBytes(&value, sizeof value); }
 
-int GpuBuffer::ReadCounter() const { return std::min(Counter().Read<int>()[0], count_); }
+int GpuBuffer::ReadCounter() const {
+  int counter = 0;
+  Counter().ReadBytes(&counter, sizeof counter);
+  return std::min(counter, count_);
+}
 
 void GpuBuffer::CopyCounterTo(GpuBuffer& target, size_t byte_offset) const {
   Counter().CopyTo(target, byte_offset);

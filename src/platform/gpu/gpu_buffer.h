@@ -35,12 +35,13 @@ class GpuBuffer : public Object {
     WriteBytes(items.data(), items.size() * sizeof(T), first * sizeof(T));
   }
 
-  // Waits for the kernels dispatched so far.
-  void ReadBytes(void* bytes, size_t size, size_t offset = 0) const;
+  // Both wait for the kernels dispatched so far. False, or no items, when the driver cannot give the
+  // contents.
+  bool ReadBytes(void* bytes, size_t size, size_t offset = 0) const;
   template <class T>
   std::vector<T> Read() const {
     std::vector<T> items(Bytes() / sizeof(T));
-    ReadBytes(items.data(), items.size() * sizeof(T));
+    if (!ReadBytes(items.data(), items.size() * sizeof(T))) items.clear();
     return items;
   }
 

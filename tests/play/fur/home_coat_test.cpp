@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "fur/furry_ball.h"
 #include "fur/render/fur_switch.h"
+#include "fur/support/furry_ball.h"
 #include "platform/device/device.h"
 #include "support/play_through.h"
 

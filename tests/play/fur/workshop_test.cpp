@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "fur/furry_ball.h"
 #include "fur/render/hair_renderer.h"
 #include "fur/sim/sdf_collider.h"
+#include "fur/support/furry_ball.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/capsule_mover.h"
 #include "platform/render/camera.h"
@@ -55,6 +55,13 @@ TEST_F(Workshop, GroomsAndClumpsTheBall) {
   const auto dyed = [&] { return CountGrooms([](auto& groom) { return groom.overrideColor.a < 1.0f; }); };
   Drag(OnBall(-0.2f, 0.3f), OnBall(0.2f, 0.3f));
   Slide("Size", 0.4f);
+  const auto lengthened = [&] { return CountGrooms([](auto& groom) { return groom.scale.y > 0.5f; }); };
+  const int stroked = lengthened();
+  EXPECT_GT(stroked, 10);
+  Tap("Smooth");
+  Drag(OnBall(-0.1f, 0.25f), OnBall(0.1f, 0.25f));
+  Wait(0.1f);
+  EXPECT_GT(lengthened(), stroked) << "the length spreads to its neighbours";
   Tap("Comb");
   Tap("Mirror");
   Drag(OnBall(-0.15f, 0.0f), OnBall(-0.2f, -0.3f));
@@ -124,6 +131,16 @@ TEST_F(Workshop, ErasesCopiesMasksAndPlants) {
   Tap("Plant");
   Tap(OnBall(0.1f, 0.1f));
   EXPECT_EQ(Fur().getVerticesCount(), vertices + 10);
+}
+
+TEST_F(Workshop, StandsUpToEndlessTapping) {
+  Tap("LayerTab");
+  for (int i = 0; i < 12; ++i) Tap("AddLayer");
+  EXPECT_TRUE(Sees("There is no room for another layer."));
+  for (int i = 0; i < 12; ++i) Tap("AddClump");
+  WaitForFur();
+  EXPECT_TRUE(Sees("Layer 4 of 4, clumps: 3"));
+  EXPECT_GT(Fur().furContainer->getLayerStrandsCount(3), 0);
 }
 
 TEST_F(Workshop, BlowsPokesThinsAndExports) {

@@ -1,4 +1,4 @@
-#include "fur/furry_ball.h"
+#include "fur/support/furry_ball.h"
 
 #include <thread>
 
