@@ -143,6 +143,20 @@ TEST(FurCollision, FurPartsRoundSpheresCapsulesAndMeshes) {
   for (const auto& clearance : clearances) EXPECT_GT(LeastOf(SpineOf(ball.Fur()), clearance), -1e-3f);
 }
 
+TEST(FurCollision, AMeshThatLandsOnTheFurAtOnceStillPushesItOut) {
+  FurryBall ball("sdfColliders: [Block]", R"(
+  - {name: Block, position: [7, 1, 0], scale: 0.6, MeshRenderer: {mesh: box},
+     SDFCollider: {verletSimulationSettings: {sdfColliderResolution: 40, extraPaddingInCells: 0.1}}}
+)");
+  const auto clearance = [](const Vec3& p) {
+    return std::max({2.52f - p.x, std::abs(p.y - 1.0f) - 0.3f, std::abs(p.z) - 0.3f});
+  };
+  ASSERT_LT(LeastOf(SpineOf(ball.Fur()), clearance), -0.08f);
+  ball.Named("Block").SetPosition({2.82f, 1.0f, 0.0f});
+  ball.RunFrames(2);
+  EXPECT_GT(LeastOf(SpineOf(ball.Fur()), clearance), -5e-3f);
+}
+
 TEST(FurCollision, TheBodysFieldKeepsCurledFurOutOfIt) {
   FurryBall ball;
   ball.Groom().strandsGroomOneToOne = std::vector(

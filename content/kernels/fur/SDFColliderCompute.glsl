@@ -54,13 +54,23 @@ void main() {
   }
 }
 
+// One thread for each row of cells. Those that no triangle touched are inside when they lie between two that are.
 #kernel FinalizeSignedDistanceField 1024
 buffer g_SignedDistanceField { uint cells[]; };
 
 void main() {
-  if (thread() >= cells.length()) return;
-  uint cell = cells[thread()];
-  cells[thread()] = cell == kUntouched ? floatBitsToUint(kFar) : cell >> 1 | cell << 31;
+  if (thread() >= g_NumCellsY * g_NumCellsZ) return;
+  int first = thread() * g_NumCellsX;
+  int end = min(first + g_NumCellsX, cells.length());
+  int afterInside = end;
+  for (int at = first; at < end; ++at) {
+    uint cell = cells[at];
+    cells[at] = cell == kUntouched ? floatBitsToUint(kFar) : cell >> 1 | cell << 31;
+    if (cell == kUntouched) continue;
+    bool inside = (cell & 1u) == 1u;
+    for (int deep = inside ? afterInside : at; deep < at; ++deep) cells[deep] = floatBitsToUint(-kFar);
+    afterInside = inside ? at + 1 : end;
+  }
 }
 
 #kernel CollideWithVerletNodesKernel 1024

@@ -63,7 +63,7 @@ bool SDFColliderCommon::createSDF(const SceneObject& transform, ComputeProgram* 
   program.Bind(constructSignedDistanceFieldKernel, "collMeshVertexPositions", meshBaker.bakedMesh.get());
   run(initializeSignedDistanceFieldKernel, sdf->Count());
   run(constructSignedDistanceFieldKernel, numTriangles);
-  run(finalizeSignedDistanceFieldKernel, sdf->Count());
+  run(finalizeSignedDistanceFieldKernel, numCells.y * numCells.z);
   if (additionalCompute) sendValuesToCompute(*additionalCompute, additionalKernel);
   return true;
 }

@@ -5,7 +5,7 @@ uniform int g_NumCellsX;
 uniform int g_NumCellsY;
 uniform int g_NumCellsZ;
 
-// Distances are known within this many cells of the surface. All others are kFar.
+// Distances are known within this many cells of the surface. All others are kFar, or -kFar inside the mesh.
 const float kBandCells = 2.0;
 const float kFar = 1e30;
 
