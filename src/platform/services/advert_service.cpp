@@ -7,7 +7,7 @@
 namespace pipkin {
 
 void AdvertService::BeginFrame() {
-  // The card outlasts the frame of its tap, so that the game never sees that finger.
+  // The card outlasts the frame of its tap, so that the game never sees that finger or key.
   if (card && card->dismissed) {
     std::exchange(card, std::nullopt)->on_close(outcomes.watched_to_end);
   } else if (card) {
@@ -21,7 +21,8 @@ bool AdvertService::CardTapped() {
     card->pressed |= touch.began;
     if (card->pressed && touch.ended && !touch.cancelled) return true;
   }
-  return Input::Pressed(Key::Escape);
+  card->pressed |= Input::Pressed(Key::Escape);
+  return card->pressed && Input::Released(Key::Escape);
 }
 
 std::optional<std::string> AdvertService::TryToShow(const std::string& name, bool loaded, Card wanted) {

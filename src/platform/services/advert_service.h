@@ -26,7 +26,7 @@ class AdvertService {
     bool video = false;
     bool rewarding = false;
     std::function<void(bool watched_to_end)> on_close;
-    // By a finger that came down after it opened.
+    // By a finger or the back key that came down after it opened.
     bool pressed = false;
     bool dismissed = false;
   };
