@@ -23,6 +23,7 @@ constexpr int kChapterPriceStep = 10000;
 constexpr int kGiftCoins = 50;
 
 std::string ChapterKey(int chapter) { return "Chapter" + std::to_string(chapter); }
+bool IsOpen(int chapter) { return chapter == 1 || Preferences::Int(ChapterKey(chapter)) > 0; }
 
 }  // namespace
 
@@ -104,7 +105,7 @@ void SelectScene::HideAllLockInfo() {
 }
 
 void SelectScene::UpdateMapState() {
-  const bool open = currentChapter == 1 || Preferences::Int(ChapterKey(currentChapter)) > 0;
+  const bool open = IsOpen(currentChapter);
   SetShown(LockPanel, !open);
   SetAllShown(HideObj, open);
   if (SceneObject* note = EntryOf(LockInfo, currentChapter - 2); note && !open) {
@@ -122,6 +123,8 @@ void SelectScene::UnlockChapter(int tag) {
 }
 
 void SelectScene::GetChapterNumberTouch() {
+  // The button stays up while a locked chapter slides in.
+  if (!IsOpen(currentChapter)) return;
   HideBanners();
   Scenes::Load(currentChapter == 1   ? kFirstLevelScene
                : currentChapter == 2 ? "Scene_OneWayRoadForest"

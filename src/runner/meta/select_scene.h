@@ -32,7 +32,7 @@ class SelectScene : public AdvertViewer {
 
   void NextScene() { PressArrow(1); }
   void PreviousScene() { PressArrow(-1); }
-  // Plays the chapter in view.
+  // Plays the chapter in view, if it is open.
   void GetChapterNumberTouch();
   // The lock stays up until UpdateMapState.
   void UnlockChapter(int tag);
