@@ -88,6 +88,23 @@ TEST_F(Economy, TheGiftIsGivenOnceAndOnlyForAFinishedAdvert) {
   }
 }
 
+TEST_F(Economy, ALockedChapterCannotBePlayedWhileItSlidesIn) {
+  play.Tap("Main/Next");
+  play.Tap("Play");
+  play.Wait(1.0f);
+  EXPECT_EQ(Scenes::ActiveName(), "SelectScene");
+}
+
+TEST_F(Economy, TheBackKeyThatClosesAnAdvertDoesNotAlsoLeaveTheScreen) {
+  play.WaitUntil("an advert", [] { return MobileAdsManager::Instance->IsRewardedAdReady(); });
+  The<SelectScene>().ShowAds();
+  play.RunFrames(2);
+  play.HoldKey(Key::Escape, 0.2f);
+  play.Wait(0.5f);
+  EXPECT_EQ(Scenes::ActiveName(), "SelectScene");
+  EXPECT_TRUE(play.Sees("50 coins are yours."));
+}
+
 TEST_F(Economy, TheMissionChainRunsToItsEndAndEachRewardReplacesTheLast) {
   using namespace Stored;
   for (int level = 1; level <= 11; ++level) {

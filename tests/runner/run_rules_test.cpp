@@ -1,6 +1,12 @@
+#include "platform/animation/animator.h"
 #include "platform/input/input.h"
+#include "runner/meta/menu_trimmings.h"
+#include "runner/meta/sound_controller.h"
 #include "runner/play/input_controller.h"
 #include "runner/play/obstacle_generator.h"
+#include "runner/play/player_escort.h"
+#include "runner/play/quib_action.h"
+#include "runner/play/run_opening.h"
 #include "runner/runner_test.h"
 
 namespace pipkin::runner {
@@ -22,6 +28,72 @@ TEST_F(RunRules, NeitherAMilestoneNorASecondCrashKeepsTheSpeedOfARecovery) {
   play.Tap("Offer/Pay");
   play.Wait(4.0f);
   EXPECT_FLOAT_EQ(Runner().speed, 8.3f);
+}
+
+TEST_F(RunRules, AMilestoneReachedAsTheAdvertIsChosenDoesNotSlowTheRun) {
+  StartClearRun();
+  CrashInto("rail_blocker");
+  Hud().inGameDistance = 999.9f;
+  play.Tap("Offer/Watch");
+  play.WaitUntil("the continue", [] { return Runner().OnFoot(); });
+  play.Wait(3.0f);
+  EXPECT_FLOAT_EQ(Runner().speed, 8.1f);
+}
+
+TEST_F(RunRules, TheRunnerStaysDownAfterTheThirdBarrel) {
+  StartClearRun();
+  for (const float ahead : {3.0f, 6.0f, 9.0f}) Put("barrel", ahead);
+  play.WaitToSee("Keep running?", 2.0f);
+  play.Wait(1.5f);
+  EXPECT_EQ(Runner().playerAnimator->State().tag, "Death");
+}
+
+TEST_F(RunRules, APauseInTheTutorialBringsNoObstacles) {
+  Launch(kFirstLevelScene);
+  play.TapKey(Key::Escape);
+  play.Tap("PauseMenu/Resume");
+  play.Wait(45.0f);
+  EXPECT_TRUE(play.Sees("Swipe to Move"));
+  EXPECT_EQ(GameController::Static->currentWorld, Worlds::world1);
+}
+
+TEST_F(RunRules, EmptyListsAndWildPreferencesAreHarmless) {
+  Preferences::SetInt("FlyPower_Ingame", 2000000);
+  Preferences::SetInt("PlayerIndex", 77);
+  Assets::Supply("templates/EndTest/groups.set.yaml", "_none: {name: None}");
+  Launch(kFirstLevelScene);
+  GameController& game = *GameController::Static;
+  game.GenerateCoins_FlyMode();
+  const auto is_line = [](const SceneObject* root) { return Contains(root->name, "sky_coins"); };
+  EXPECT_EQ(std::ranges::count_if(Scenes::Roots(), is_line), 19);
+
+  StopGifts();
+  game.coins_FlyMode = game.World2 = {};
+  play.Named("CountDown").Find<CountDown>()->CountDownTextures.resize(1);
+  Scenes::Find<loadingText>(Search::AlsoInactive)->TextArray.clear();
+  Scenes::Find<Tutorials>()->ActivateCountDown();
+  AwaitHud();
+  Show(Hud().loadingParent);
+  game.GenerateCoins_FlyMode();
+  PlaySound("Nonesuch");
+  play.Wait(11.0f);
+  EXPECT_EQ(ObstacleGenerator::Static->ObjCount, 0);
+  EXPECT_TRUE(play.Named("Track").Children().empty());
+}
+
+TEST_F(RunRules, AnAdvertThatOutlivesItsSceneContinuesNothing) {
+  for (const bool videos_load : {true, false}) {
+    play.Relaunch();
+    Adverts::Script() = {.videos_load = videos_load};
+    StartClearRun();
+    CrashInto("rail_blocker");
+    Hud().OnButtonClick("YesBtn");
+    Scenes::LoadNow("SelectScene");
+    play.CloseAdvert();
+    play.Wait(1.5f);
+    EXPECT_FALSE(Quib_IngameUiControl::Static || GameController::Static || InputController::Static);
+    EXPECT_THAT(play.LogLines(), testing::Not(testing::Contains("RecoverySpeed")));
+  }
 }
 
 TEST_F(RunRules, ACrashOnTakeOffOutlastsTheFlightsTimer) {
@@ -111,6 +183,33 @@ TEST_F(RunRules, ASwipeMustBeLongAndCountsOnce) {
   play.TapKey(Key::Left);
   play.Drag(start, start + Vec2(200.0f, 20.0f));
   EXPECT_EQ(Runner().currentLane, PlayerController::PlayerLane::two);
+}
+
+TEST_F(RunRules, AJumpButtonAsksOnlyWhileItIsHeld) {
+  StartClearRun();
+  InputController& input = *InputController::Static;
+  input.Down_Button_Action_Perfrom("Jump");
+  input.UP_Button_Action_Perfrom("Jump");
+  EXPECT_NEAR(Rise(0.5f), 0.0f, 0.05f);
+  input.Down_Button_Action_Perfrom("Jump");
+  input.UP_Button_Action_Perfrom("Down");
+  EXPECT_NEAR(Rise(1.0f), 1.5f, 0.1f);
+}
+
+TEST_F(RunRules, ThePuppyClosesInAndDropsBack) {
+  StartClearRun();
+  const auto gap = [&] { return -play.Named("Puppy").LocalPosition().z; };
+  PlayerEnemyController::Static->SetEnemyState(PlayerEnemyController::PlayerEnemyStates::chasing);
+  play.Wait(4.5f);
+  EXPECT_EQ(gap(), 5.0f);
+  play.Wait(2.0f);
+  EXPECT_EQ(gap(), 10.0f);
+  QuibEvents::QuibActionCall->Raise("Whistle");
+  play.Wait(2.0f);
+  EXPECT_EQ(gap(), 2.0f);
+  play.Screenshot("runner/puppy");
+  play.Wait(4.0f);
+  EXPECT_EQ(gap(), 10.0f);
 }
 
 TEST_F(RunRules, RowsNeverBlockEveryLaneAndSurviveFaultyTables) {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "game.h"
 #include "platform/scene/enum_names.h"
 #include "runner/play/quib_action.h"
+#include "runner/play/quib_helper.h"
 #include "runner/play/quib_tweener.h"
 #include "support/test_app.h"
 
@@ -83,6 +86,22 @@ TEST_F(Toolkit, ActionsAnswerByNameFindTheirTargetAndCannotLoop) {
   app.RunSeconds(0.6f);
   EXPECT_EQ(app.Named("World").Position(), kOne);
   EXPECT_EQ(app.Named("Echo").Find<QuibAction>()->ScriptName, "Dual Script Call Wont Work");
+}
+
+TEST_F(Toolkit, ShufflesReachEveryOrderAndPointsFillTheirBox) {
+  app.LoadScene(R"(children:
+    - {name: Box, position: [10, 0, 0], scale: 2, BoxCollider: {centre: [1, 0, 0], size: [3, 1, 1]}})");
+  std::set<std::string> orders;
+  std::set<float> across;
+  for (int draw = 0; draw < 200; ++draw) {
+    std::string letters = "abc";
+    QuibHelper::randomizeList(letters);
+    orders.insert(letters);
+    across.insert(QuibHelper::GetRandomPointInBoxCollider(*app.Named("Box").Find<BoxCollider>()).x);
+  }
+  EXPECT_THAT(orders, testing::ElementsAre("abc", "acb", "bac", "bca", "cab", "cba"));
+  EXPECT_NEAR(*across.begin(), 9.1f, 0.1f);
+  EXPECT_NEAR(*across.rbegin(), 14.9f, 0.1f);
 }
 
 TEST_F(Toolkit, ASpringBoneTrailsWithinItsLimitAndSettles) {

@@ -225,7 +225,8 @@ void PlayerController::PlayJumpSound() { PlaySound("Jump"); }
 
 void PlayerController::addSpeed(float amount) {
   if (CurrentState == PlayerStates::fly) return;
-  if (Recovering()) {
+  // From a crash until it has recovered, `speed` is only a passing one.
+  if (!OnFoot() || Recovering()) {
     if (presentSpeed < kFastEnough) presentSpeed += amount;
   } else if (speed < kFastEnough) {
     presentSpeed = speed += amount;

@@ -39,6 +39,7 @@ void PlayerEnemyController::OnFrame() {
     CallLater("moveBackToCamera", kChaseSeconds, [this] { moveBackToCamera(); });
   } else if (currentEnemyState == PlayerEnemyStates::attack) {
     CloseIn(kAttacking);
+    CancelCalls("CamZPositionReset");
     enemyAnims->Fire("attack");
   }
   enemy->SetLocalPosition(StepToward(enemy->LocalPosition(), enemyTargetposition, enemySpeed));

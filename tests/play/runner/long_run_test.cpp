@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "platform/physics/physics.h"
 #include "platform/render/rendering.h"
 #include "runner/runner_test.h"
@@ -100,16 +102,19 @@ TEST_F(LongRun, TenMinutesCanBeSurvivedAndLeaveNothingBehind) {
   play.Start(kFirstLevelScene);
   // A flight's coins come and go, so it is the fewest objects of each minute that must stay level.
   std::vector<int> fewest;
+  std::vector<size_t> kilobytes;
   for (int minute = 0; minute < 10; ++minute) {
     fewest.push_back(std::numeric_limits<int>::max());
     for (int sample = 0; sample < 6; ++sample) {
       ASSERT_NO_FATAL_FAILURE(Play(10.0f));
       fewest.back() = std::min(fewest.back(), Scenes::ObjectCount());
     }
+    kilobytes.push_back(mallinfo2().uordblks / 1024);
   }
   EXPECT_EQ(Clock::Scale(), 1.4f);
   EXPECT_GT(Runner().Coin, 1000);
   EXPECT_LT(fewest.back(), fewest[1] + 150) << testing::PrintToString(fewest);
+  EXPECT_LT(kilobytes.back(), kilobytes[1] + 2048) << testing::PrintToString(kilobytes);
 }
 
 }  // namespace

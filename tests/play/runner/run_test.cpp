@@ -212,13 +212,14 @@ TEST_F(ARun, AWallEndsItWithoutAnOfferAndTheThirdRestartHasAnAdvert) {
     EXPECT_FALSE(*PlayerController::powerJump);
     play.Wait(2.5f);
     EXPECT_TRUE(play.Sees("Best"));
+    if (restart == 3) AwaitHud();
     Collect("jump_shoe");
     Scenes::Template("runner/rail_walled")->Copy({0, 0, Place().z - 74.0f}, TurnAbout(kUp, 180.0f));
     play.WaitToSee("Good run!", 1.0f);
     const float distance = Hud().inGameDistance;
     play.Wait(0.5f);
     EXPECT_EQ(Hud().inGameDistance, distance);
-    EXPECT_FALSE(play.Sees("Keep running?"));
+    EXPECT_FALSE(play.Sees("Keep running?") || play.Shows("Hud/Pause"));
     Restart();
     play.WaitUntil("the advert to close", [] { return !Adverts::Covering(); });
     EXPECT_EQ(std::ranges::count(Adverts::History().shown, "interstitial"), restart == 3 ? 1 : 0);
