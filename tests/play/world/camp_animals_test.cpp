@@ -129,10 +129,14 @@ TEST_F(CampAnimals, BaitLeadsRabbitsIntoATrapUntilItIsWornOut) {
   const Ref<Trap> trap = BuildAt(bait + kRight).Find<Trap>();
   // The second and third come from the warren.
   for (int sprung = 1; sprung <= 3; ++sprung) {
-    WalkTo({-11, 0, -12});
-    WaitUntil(
-        "a rabbit is caught", [&] { return !trap || !trap->IsActive(); }, 300.0f);
-    EXPECT_EQ(Living("rabbit"), 0);
+    // A rabbit that bolted past the player does not dare come back that way, so one hide is not enough.
+    const Vec3 hides[] = {{-11, 0, -12}, {-21, 0, 3}};
+    const auto caught = [&] { return !trap || !trap->IsActive(); };
+    for (int watch = 0; watch < 10 && !caught(); ++watch) {
+      WalkTo(hides[watch % 2]);
+      RunUntil(caught, 60.0f);
+    }
+    ASSERT_EQ(Player().Data()->GetKillCount("rabbit"), sprung);
     if (sprung == 3) break;
     WalkTo(trap->Owner().Position() + kRight * 1.5f);
     TapForMenu(trap->Owner(), "Set");
