@@ -303,6 +303,23 @@ TEST(Layers, StaleIndicesDoNothingAndAPlantedStrandHasAGroom) {
   EXPECT_GT(Distance(spine.back(), hit.point), 0.05f);
 }
 
+TEST(Export, AVertexMovesWithTheNearestCornerOfItsStrandsTriangle) {
+  MeshData source;
+  for (const Vec3& corner : {kZero, kLeft, kRight, kUp}) {
+    source.weights.push_back({.bones = glm::ivec4(source.vertices.size())});
+    source.vertices.push_back({.position = corner});
+  }
+  std::vector<HairStrand> strands(2);
+  strands[1].triangles = {3.0f, 2.0f, 1.0f};
+  HairStrandLayer layer;
+  layer.layerHairStrands = strands;
+  const auto boneAt = [&](const Vec3& place) {
+    return FurMeshCreator::cetClosestBoneWeight(layer, 1, source, place).bones.x;
+  };
+  EXPECT_EQ(boneAt(kLeft * 0.1f), 1) << "vertex 0 is nearer, but no corner of it";
+  EXPECT_EQ(boneAt(kDown), 2) << "the earlier of two as near";
+}
+
 TEST(Export, IsAtRestAndInFullDetailEvenWhilePausedAndCulled) {
   FurryBall ball;
   const std::unique_ptr<ExportedFurMesh> near = FurMeshCreator::createProceduralMesh(ball.Tool());

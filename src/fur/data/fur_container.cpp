@@ -47,14 +47,15 @@ void FurContainer::initLodTriangleIndices(std::vector<HairStrandLayer>& layers) 
   int offset = 0;
   for (HairStrandLayer& layer : layers) {
     const int strands = layer.layerHairStrands.size();
-    const std::vector<uint32_t> indices = createProceduralTrianglesIndices(layer.CardMesh(), strands, offset);
+    const std::vector<uint32_t> indices =
+        createProceduralTrianglesIndices(layer.CardMesh(), strands, 1, offset);
     TriangleIndexArray.insert(TriangleIndexArray.end(), indices.begin(), indices.end());
     offset += layer.CardMesh().VertexCount() * strands;
   }
 }
 
 std::vector<uint32_t> FurContainer::createProceduralTrianglesIndices(const Mesh& card, int hairStrandsCount,
-                                                                     int offset) {
+                                                                     int /*skipStrandCount*/, int offset) {
   std::vector<uint32_t> indices;
   indices.reserve(card.Indices().size() * hairStrandsCount);
   for (int strand = 0; strand < hairStrandsCount; ++strand) {

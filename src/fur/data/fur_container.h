@@ -42,8 +42,9 @@ class FurContainer : public Asset {
   // Gives it the three usual levels unless it has some.
   void initLods();
   void initLodTriangleIndices(std::vector<HairStrandLayer>& layers);
+  // Every strand gets its card, whatever is to be skipped: the culling kernels thin them out.
   static std::vector<uint32_t> createProceduralTrianglesIndices(const Mesh& card, int hairStrandsCount,
-                                                                int offset);
+                                                                int skipStrandCount, int offset);
 
   int layerCount() const { return static_cast<int>(layerStrandsList.size()); }
   bool hasLayer(int index) const { return index >= 0 && index < layerCount(); }

@@ -48,10 +48,7 @@ CullAndSortController::CullAndSortController(const Mesh& furMesh, FurContainer& 
       distanceAndVisibility(cullAndDistanceComputeShader->FindKernel("DistanceAndVisibility")),
       assembleIndicesKernel(cullAndDistanceComputeShader->FindKernel("AssembleIndices")),
       frustumCullingAndLodOnlyKernel(cullAndDistanceComputeShader->FindKernel("FrustomCullingAndLodOnly")),
-      triangles(furMesh.TriangleCount(), sizeof(CullTriangleStruct)),
-      visibleTriangles(furMesh.TriangleCount(), sizeof(CullTriangleStruct)),
-      sortedKeys(nextPowerOf2(furMesh.TriangleCount()), sizeof(int)),
-      bitonicSorter(copyProgram("BitonicSort")) {
+      triangles(furMesh.TriangleCount(), sizeof(CullTriangleStruct)) {
   setIndexCount(triangles.Count() * 3);
   ComputeProgram& program = *cullAndDistanceComputeShader;
   const int initialize = program.FindKernel("Initialize");
@@ -61,8 +58,6 @@ CullAndSortController::CullAndSortController(const Mesh& furMesh, FurContainer& 
     program.Bind(kernel, ShaderID::FUR_MESH_BUFFER, &furMesh.VertexBuffer());
     program.Bind(kernel, ShaderID::TRIANGLES, &triangles);
   }
-  program.Bind(distanceAndVisibility, ShaderID::VISIBLE_TRIANGLES, &visibleTriangles);
-  program.Bind(assembleIndicesKernel, ShaderID::KEYS, &sortedKeys);
   program.Set(ShaderID::VERTEX_BUFFER_STRIDE, furMesh.Layout().stride);
   program.Set(ShaderID::TRIANGLES_COUNT, triangles.Count());
   program.Set(ShaderID::IS_FLIPPED_Y, -1.0f);
@@ -70,6 +65,12 @@ CullAndSortController::CullAndSortController(const Mesh& furMesh, FurContainer& 
   const GpuBuffer cardRuns(cardRunsOf(furContainer));
   program.Bind(initialize, "cardRuns", &cardRuns);
   program.Dispatch(initialize, CSThread::toCsGroups(triangles.Count()));
+}
+
+CullAndSortController::Sorting::Sorting(int trianglesCount)
+    : visibleTriangles(trianglesCount, sizeof(CullTriangleStruct)),
+      sortedKeys(nextPowerOf2(trianglesCount), sizeof(int)),
+      bitonicSorter(copyProgram("BitonicSort")) {
   bitonicSorter.inizialize(sortedKeys);
 }
 
@@ -149,12 +150,16 @@ void CullAndSortController::dropTriangles(int skip, bool outsideTheView) {
 
 void CullAndSortController::sortTriangles() {
   ComputeProgram& program = *cullAndDistanceComputeShader;
+  if (!sorting) sorting.emplace(triangles.Count());
+  auto& [visibleTriangles, sortedKeys, bitonicSorter] = *sorting;
   visibleTriangles.ResetCounter();
+  program.Bind(distanceAndVisibility, ShaderID::VISIBLE_TRIANGLES, &visibleTriangles);
   program.Dispatch(distanceAndVisibility, CSThread::toCsGroups(triangles.Count()));
   const int visible = visibleTriangles.ReadCounter();
   setIndexCount(visible * 3);
   if (visible == 0) return;
   bitonicSorter.sort(sortedKeys, triangles);
+  program.Bind(assembleIndicesKernel, ShaderID::KEYS, &sortedKeys);
   program.Set(ShaderID::NUM_VISIBLE_TRIANGLES_COUNT, visible);
   program.Dispatch(assembleIndicesKernel, CSThread::toCsGroups(visible));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "fur/data/fur_settings.h"
@@ -57,9 +58,15 @@ class CullAndSortController {
   int assembleIndicesKernel;
   int frustumCullingAndLodOnlyKernel;
   GpuBuffer triangles;
-  GpuBuffer visibleTriangles;
-  GpuBuffer sortedKeys;
-  BitonicMergeSort bitonicSorter;
+  // Most fur is never sorted, and a large coat's buffers take a while to make.
+  struct Sorting {
+    explicit Sorting(int trianglesCount);
+
+    GpuBuffer visibleTriangles;
+    GpuBuffer sortedKeys;
+    BitonicMergeSort bitonicSorter;
+  };
+  std::optional<Sorting> sorting;
 
   int currentLodIndex = -1;
   int lodSkipStrandsCount = 1;
