@@ -18,10 +18,35 @@ constexpr int kAtlasSide = 1024;
 constexpr float kTexelsPerEm = 40.0f;
 constexpr int kReachTexels = static_cast<int>(Font::kReach * kTexelsPerEm);
 constexpr unsigned char kOnEdge = 128;
-// A table directory with at least one entry.
-constexpr size_t kShortestFile = 28;
 
 PerRun<std::array<std::unique_ptr<Font>, 2>> fonts;
+
+// Big-endian; bytes past the end count as zero.
+uint32_t WordAt(std::string_view bytes, size_t at) {
+  uint32_t word = 0;
+  for (size_t i = at; i < at + 4; ++i) word = word << 8 | (i < bytes.size() ? uint8_t(bytes[i]) : 0);
+  return word;
+}
+
+// The glyph reader follows every offset blindly, so each table must be all there and match its checksum.
+bool IsIntact(std::string_view file) {
+  constexpr size_t kHeaderBytes = 12;
+  constexpr size_t kEntryBytes = 16;
+  const size_t directory_end = kHeaderBytes + (WordAt(file, 4) >> 16) * kEntryBytes;
+  if (directory_end > file.size()) return false;
+  for (size_t entry = kHeaderBytes; entry < directory_end; entry += kEntryBytes) {
+    const size_t start = WordAt(file, entry + 8);
+    const size_t length = WordAt(file, entry + 12);
+    if (start > file.size() || length > file.size() - start) return false;
+    const std::string_view table = file.substr(start, length);
+    uint32_t sum = 0;
+    for (size_t at = 0; at < length; at += 4) sum += WordAt(table, at);
+    // That word balances the sum of the whole file, and is left out of its table's.
+    if (file.substr(entry, 4) == "head") sum -= WordAt(table, 8);
+    if (sum != WordAt(file, entry + 4)) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -36,9 +61,9 @@ Font::Font(const std::string& path) : info_(std::make_unique<stbtt_fontinfo>()) 
   try {
     file_ = Assets::ReadFile(path);
     const auto* bytes = reinterpret_cast<const unsigned char*>(file_.data());
-    if (file_.size() < kShortestFile || stbtt_GetFontOffsetForIndex(bytes, 0) != 0 ||
+    if (!IsIntact(file_) || stbtt_GetFontOffsetForIndex(bytes, 0) != 0 ||
         !stbtt_InitFont(info_.get(), bytes, 0)) {
-      throw ContentError(path + ": not a TrueType font");
+      throw ContentError(path + ": not an intact TrueType font");
     }
   } catch (const ContentError& error) {
     Log::Error("{}", error.what());

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "platform/assets/assets.h"
 #include "platform/render/rendering.h"
+#include "platform/ui/font.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/overlay.h"
 #include "support/test_app.h"
@@ -52,6 +54,19 @@ TEST(CanvasDrawing, LikeElementsShareDrawCalls) {
   app.RunFrames();
   EXPECT_EQ(Ui::VisibleTexts().size(), 6u);
   EXPECT_EQ(Interface::Current().Paint().DrawCalls(), 3);
+}
+
+TEST(CanvasDrawing, ADamagedFontIsNamedAndLeavesItsLettersEmpty) {
+  TestApp app;
+  const std::string good = Assets::ReadFile("fonts/Bold.ttf");
+  const auto flipped = [&](size_t at) { return std::string(good).replace(at, 1, 1, ~good[at]); };
+  const size_t letter_table_offset = good.find("cmap") + 8;
+  for (const std::string& bytes : {std::string(), good.substr(0, 40), good.substr(0, good.size() / 2),
+                                   flipped(letter_table_offset), flipped(good.size() / 2)}) {
+    Assets::Supply("fonts/Bad.ttf", bytes);
+    EXPECT_EQ(Font("fonts/Bad.ttf").Find('A').advance, 0.0f);
+    EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("fonts/Bad.ttf")));
+  }
 }
 
 }  // namespace
