@@ -7,6 +7,7 @@
 #include "platform/base/data_node.h"
 #include "platform/base/files.h"
 #include "platform/base/log.h"
+#include "platform/base/wav_writing.h"
 
 namespace pipkin {
 namespace {
@@ -21,10 +22,6 @@ uint32_t NumberAt(std::string_view bytes, size_t at, size_t size) {
   uint32_t number = 0;
   for (size_t i = 0; i < size; ++i) number |= uint32_t{static_cast<uint8_t>(bytes[at + i])} << 8 * i;
   return number;
-}
-
-void Append(std::string& bytes, uint32_t number, int size) {
-  for (int i = 0; i < size; ++i) bytes += static_cast<char>(number >> 8 * i);
 }
 
 std::string_view Chunk(std::string_view bytes, std::string_view name) {
@@ -77,35 +74,15 @@ void DecodeWav(std::string_view bytes, Waveform& wave) {
 
 WavRecording::WavRecording(std::string path, int rate)
     : path_(std::move(path)), file_(path_, std::ios::binary), rate_(rate) {
-  if (file_) WriteHeader();
-  if (!file_) throw Files::Error(fmt::format("cannot write {}: {}", path_, std::strerror(errno)));
+  Add({});
 }
 
 void WavRecording::Add(std::span<const float> samples) {
-  if (!file_) return;
-  std::string bytes;
-  for (const float sample : samples) Append(bytes, RoundToInt(Clamp(sample, -1.0f, 1.0f) * 32767.0f), 2);
-  file_.seekp(0, std::ios::end) << bytes;
-  data_bytes_ += bytes.size();
-  WriteHeader();
-  if (!file_) Log::Error("cannot write {}: {}", path_, std::strerror(errno));
-}
-
-void WavRecording::WriteHeader() {
-  constexpr int kFrameBytes = 4;
-  std::string header = "RIFF";
-  Append(header, 36 + data_bytes_, 4);
-  header += "WAVEfmt ";
-  Append(header, 16, 4);
-  Append(header, kWholeNumbers, 2);
-  Append(header, 2, 2);
-  Append(header, rate_, 4);
-  Append(header, rate_ * kFrameBytes, 4);
-  Append(header, kFrameBytes, 2);
-  Append(header, 16, 2);
-  header += "data";
-  Append(header, data_bytes_, 4);
-  file_.seekp(0) << header << std::flush;
+  sample_count_ += samples.size();
+  // The samples go first, so that the header never promises more than the file holds.
+  file_.seekp(0, std::ios::end) << WavSamples(samples);
+  file_.seekp(0) << WavHeader(2, rate_, sample_count_) << std::flush;
+  if (!file_) throw Files::Error(fmt::format("cannot write {}: {}", path_, std::strerror(errno)));
 }
 
 }  // namespace pipkin

@@ -15,19 +15,15 @@ void DecodeWav(std::string_view bytes, Waveform& wave);
 // A 16-bit stereo file that grows as sound is added, and is complete after each addition.
 class WavRecording {
  public:
-  // Throws Files::Error.
+  // Both throw Files::Error.
   WavRecording(std::string path, int rate);
-
-  // A failure is logged once.
   void Add(std::span<const float> samples);
 
  private:
-  void WriteHeader();
-
   std::string path_;
   std::ofstream file_;
   int rate_;
-  uint32_t data_bytes_ = 0;
+  size_t sample_count_ = 0;
 };
 
 }  // namespace pipkin

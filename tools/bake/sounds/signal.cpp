@@ -1,5 +1,6 @@
 #include "bake/sounds/signal.h"
 
+#include "platform/base/wav_writing.h"
 #include "platform/math/scalar.h"
 
 namespace pipkin::bake {
@@ -109,25 +110,7 @@ void SetLoudness(Signal& signal, float decibels) {
 }
 
 std::string EncodeWav(const Signal& signal) {
-  constexpr int kSampleBytes = 2;
-  std::string file;
-  const auto put = [&](uint32_t number, int bytes) {
-    for (int i = 0; i < bytes; ++i) file += static_cast<char>(number >> 8 * i);
-  };
-  file += "RIFF";
-  put(36 + signal.size() * kSampleBytes, 4);
-  file += "WAVEfmt ";
-  put(16, 4);
-  put(1, 2);  // Plain PCM.
-  put(1, 2);  // Channels.
-  put(kSampleRate, 4);
-  put(kSampleRate * kSampleBytes, 4);
-  put(kSampleBytes, 2);
-  put(kSampleBytes * 8, 2);
-  file += "data";
-  put(signal.size() * kSampleBytes, 4);
-  for (const float sample : signal) put(RoundToInt(Clamp(sample, -1.0f, 1.0f) * 32767.0f), kSampleBytes);
-  return file;
+  return WavHeader(1, kSampleRate, signal.size()) + WavSamples(signal);
 }
 
 }  // namespace pipkin::bake
