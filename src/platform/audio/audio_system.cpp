@@ -6,6 +6,7 @@
 #include "platform/audio/sound_device.h"
 #include "platform/audio/sound_source.h"
 #include "platform/audio/wav.h"
+#include "platform/base/log.h"
 
 namespace pipkin {
 namespace {
@@ -33,6 +34,10 @@ void AudioSystem::Start(SoundSource& source, std::shared_ptr<Voice> voice) {
 void AudioSystem::EndFrame(float real_seconds) {
   recorder.Advance(real_seconds);
   SteerSources();
+  if (speaker_ && speaker_->Lost()) {
+    Log::Warning("The sound device was lost");
+    speaker_.reset();
+  }
   if (!speaker_) {
     frames_.resize(TakeWholeFrames(frames_owed_, static_cast<double>(real_seconds) * Audio::kRate));
     desk.Mix(frames_);

@@ -54,6 +54,8 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(int rate, MixingDesk* desk) {
   return device;
 }
 
+bool SoundDevice::Lost() const { return SDL_GetAudioDeviceStatus(id_) == SDL_AUDIO_STOPPED; }
+
 std::vector<float> SoundDevice::TakeCaptured() {
   std::vector<float> samples(SDL_GetQueuedAudioSize(id_) / sizeof(float));
   samples.resize(SDL_DequeueAudio(id_, samples.data(), samples.size() * sizeof(float)) / sizeof(float));

@@ -18,6 +18,8 @@ class SoundDevice {
   static bool HasMicrophone();
   ~SoundDevice();
 
+  // Unplugged, or its driver has failed. It does not come back.
+  bool Lost() const;
   // The mono samples that a microphone has picked up since the last call.
   std::vector<float> TakeCaptured();
 

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
+#include "platform/audio/audio_system.h"
 #include "platform/audio/microphone.h"
 #include "platform/audio/sound_source.h"
 #include "platform/base/files.h"
@@ -257,6 +260,24 @@ TEST(AudioFiles, ARecordedMixCanBeHeardByTheMicrophone) {
   Files::Replace(path, "junk");
   EXPECT_THROW(TestApp({.microphone_file = path}), std::runtime_error);
   EXPECT_THROW(TestApp({.record_file = path + "/below.wav"}), std::runtime_error);
+}
+
+TEST(Loudspeaker, ALostOneIsLoggedOnceAndTheMixGoesOn) {
+  // This driver writes to a file, and drops its device when that fails.
+  setenv("SDL_AUDIODRIVER", "disk", /*replace=*/1);
+  setenv("SDL_DISKAUDIOFILE", "/dev/full", /*replace=*/1);
+  std::vector<std::string> lines;
+  const Log::Diversion diversion([&](Log::Level, const std::string& line) { lines.push_back(line); });
+  AudioSystem audio({.headless = false});
+  for (int tries = 0; lines.empty() && tries < 3000; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    audio.EndFrame(0.0f);
+  }
+  size_t samples = 0;
+  audio.mixed.Join(nullptr, [&](std::span<const float> mix) { samples += mix.size(); });
+  audio.EndFrame(1.0f);
+  EXPECT_EQ(samples, 2u * Audio::kRate);
+  EXPECT_THAT(lines, ElementsAre(HasSubstr("lost")));
 }
 
 }  // namespace
