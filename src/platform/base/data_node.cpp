@@ -100,7 +100,8 @@ int64_t DataNode::Integer() const {
 
 double DataNode::Number() const {
   double number = 0;
-  if (!ParseWhole(Text(), number) || !std::isfinite(number)) {
+  // Nearly every number ends up in a float, where it must still be finite.
+  if (!ParseWhole(Text(), number) || !std::isfinite(static_cast<float>(number))) {
     Fail(fmt::format("expected a number, not \"{}\"", text_));
   }
   return number;

@@ -132,6 +132,7 @@ TEST_F(ContentFormat, EachFaultIsOneErrorWithItsPlaceAndTheRestIsBuilt) {
   const std::pair<const char*, const char*> faults[] = {
       {"Lump: {}", "unknown component"},
       {"colour: red", "unknown key"},
+      {"scale: 1e300", "expected a number"},
       {"layer: 40", "no layer"},
       {"Lamp: {fool: Oil}", "unknown field"},
       {"Lamp: {fuel: Gas}", "None Oil Wax"},
