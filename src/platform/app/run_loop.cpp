@@ -12,6 +12,7 @@
 #include "platform/device/device.h"
 #include "platform/render/rendering.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/scene_loader.h"
 #include "platform/scene/scenes.h"
 
 namespace pipkin {
@@ -60,6 +61,7 @@ void Run(const RunOptions& options) {
   RequireWritable(options.screenshot_file);
   RequireWritable(options.statistics_file);
   Application app(options.app);
+  SceneLoader::Current().refuses_faults = true;
   LoadFirstScene(options.scene);
 
   RunStatistics statistics;

@@ -14,8 +14,8 @@ struct RunOptions {
   std::string statistics_file;
 };
 
-// Plays from launch to exit. Throws std::runtime_error with one clear line when the game cannot start or an
-// output cannot be written.
+// Plays from launch to exit. Throws std::runtime_error with one clear line when the game cannot start, a
+// scene has faults or an output cannot be written.
 void Run(const RunOptions& options);
 
 }  // namespace pipkin

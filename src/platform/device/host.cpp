@@ -20,16 +20,21 @@ constexpr Int2 kUsualSize{480, 800};
 constexpr int kSmallestSide = 120;
 // Leaves room for the title bar.
 constexpr float kShareOfDisplay = 0.88f;
+// Nothing can be read or written below it.
+constexpr char kNoFolder[] = "/dev/null";
 
-std::string MakeDataFolder(std::string folder) {
-  if (folder.empty()) {
-    char* usual = SDL_GetPrefPath(nullptr, "pipkin");
-    if (!usual) throw std::runtime_error(fmt::format("Cannot find a data folder: {}", SDL_GetError()));
-    folder = usual;
-    SDL_free(usual);
+// A folder that was asked for must be there. Without the usual one the game still plays, and keeps nothing.
+std::string MakeDataFolder(const std::string& asked_for) {
+  if (!asked_for.empty()) {
+    Files::MakeFolder(asked_for);
+    return std::filesystem::canonical(asked_for);
   }
-  Files::MakeFolder(folder);
-  return std::filesystem::canonical(folder);
+  const std::unique_ptr<char, void (*)(void*)> usual(SDL_GetPrefPath(nullptr, "pipkin"), SDL_free);
+  std::error_code error;
+  const std::string folder = std::filesystem::canonical(usual ? usual.get() : "", error);
+  if (!error) return folder;
+  Log::Warning("No data folder, so nothing will be kept: {}", usual ? error.message() : SDL_GetError());
+  return kNoFolder;
 }
 
 }  // namespace

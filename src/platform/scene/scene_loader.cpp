@@ -75,7 +75,12 @@ bool SceneLoader::LoadNow(std::string_view name) {
   unloaded.Raise();
   active_name = name;
   Clock::MarkSceneLoad();
-  Stage::Current().Wake(SceneBuilder::ReleaseChildren(BuildScene(*description)));
+  const int errors_before = Log::ErrorCount();
+  SceneObject& scene = BuildScene(*description);
+  if (refuses_faults && Log::ErrorCount() > errors_before) {
+    throw ContentError(fmt::format("{}: the scene cannot be played with these faults", description->File()));
+  }
+  Stage::Current().Wake(SceneBuilder::ReleaseChildren(scene));
   loaded.Raise();
   return true;
 }

@@ -24,6 +24,9 @@ class SceneLoader {
   // Builds every scene and template without waking any, so that their faults are logged.
   void RehearseAll();
 
+  // Scripts count on what their scene gives them. With this set, a scene that was built with faults throws
+  // ContentError before any of its hooks runs; without, it plays as far as it was built.
+  bool refuses_faults = false;
   std::string active_name;
   Event<> unloaded;
   Event<> loaded;

@@ -93,5 +93,17 @@ TEST_F(CommandLine, EachMistakeIsOneLineAndAFailure) {
   EXPECT_THAT(Read("out"), HasSubstr("--screenshot FILE.png"));
 }
 
+TEST_F(CommandLine, ASceneWithABrokenTemplateIsNamedAndNotPlayed) {
+  Files::Replace(Path("content/templates/fur/workshop_panel.yaml"), "a: [}");
+  EXPECT_EQ(Pipkin("--headless --frames 2 --content content --scene FurWorkshop"), 1);
+  EXPECT_THAT(Read("err"), HasSubstr("workshop_panel.yaml:1"));
+}
+
+TEST_F(CommandLine, ItPlaysWhereNoDataFolderCanBeMade) {
+  Files::Replace(Path("usual"), "a file in the way");
+  EXPECT_EQ(Pipkin("--headless --frames 2 --scene MainScene"), 0);
+  EXPECT_THAT(Read("err"), HasSubstr("nothing will be kept"));
+}
+
 }  // namespace
 }  // namespace pipkin
