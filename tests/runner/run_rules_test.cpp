@@ -139,6 +139,12 @@ TEST_F(RunRules, ACarThatIsNoWholeObstacleEndsTheRun) {
   play.WaitToSee("Good run!", 1.0f);
 }
 
+TEST_F(RunRules, ACarWithoutAMoverIsAnObstacleLikeAnyOther) {
+  StartClearRun();
+  Put("rail_blocker", 4.0f)->tag = "MoveCar";
+  play.WaitToSee("Keep running?", 1.0f);
+}
+
 TEST_F(RunRules, BarrelsFarApartAreForgiven) {
   StartClearRun();
   for (const float wait : {1.0f, 4.5f, 0.5f}) {
@@ -171,6 +177,21 @@ TEST_F(RunRules, EveryAdvertButASkippedVideoContinuesTheRunOnce) {
     EXPECT_EQ(std::ranges::count(play.LogLines(), "RecoverySpeed"),
               std::ranges::count(play.LogLines(), "-----ContinueScreen-------"));
   }
+}
+
+TEST_F(RunRules, TheVideoOfTheThirdRestartLeadsBackToTheLevel) {
+  Adverts::Script().adverts_load = false;
+  Launch("SelectScene");
+  MobileAdsManager::Instance->ShowInterstitialAds("PuzzleMenu");
+  play.WaitForScene("PuzzleMenu");
+  Scenes::LoadNow(kFirstLevelScene);
+  play.Wait(1.0f);
+  *GameData::restartGameNum = 2;
+  play.TapKey(Key::Escape);
+  play.Tap("PauseMenu/Restart");
+  play.CloseAdvert();
+  play.Wait(1.0f);
+  EXPECT_EQ(Scenes::ActiveName(), kFirstLevelScene);
 }
 
 TEST_F(RunRules, ASwipeMustBeLongAndCountsOnce) {

@@ -97,6 +97,17 @@ TEST_F(LongRun, EachLevelIsAPlaceOfItsOwnAndLightToDraw) {
   }
 }
 
+TEST_F(LongRun, AfterAContinueTheTrackBringsObstaclesThatCanBePassed) {
+  Preferences::SetInt("TotalCoins", 50);
+  StartClearRun();
+  CrashInto("rail_blocker");
+  play.Wait(0.5f);
+  play.Tap("Offer/Pay");
+  ASSERT_NO_FATAL_FAILURE(Play(90.0f));
+  EXPECT_FALSE(Scenes::FindAllTagged("Obstacle").empty());
+  EXPECT_GT(Runner().Coin, 0);
+}
+
 TEST_F(LongRun, TenMinutesCanBeSurvivedAndLeaveNothingBehind) {
   Preferences::SetInt("tutorials", 2);
   play.Start(kFirstLevelScene);
