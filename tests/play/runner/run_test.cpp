@@ -48,7 +48,9 @@ TEST_F(ARun, OpensWithTheTutorialAndTheCountDownAndThenQuickens) {
   play.Wait(0.6f);
   play.Screenshot("runner/count_down");
   EXPECT_EQ(play.Named("CountDown").LocalScale().x, 6.0f);
-  play.Wait(3.0f);
+  SoundController::Static->StopBG();
+  play.Wait(1.3f);
+  EXPECT_GT(play.Listen(1.7f).Peak(), 0.1f) << "the count is heard";
   play.Screenshot("runner/go");
   EXPECT_EQ(play.Named("CountDown").LocalScale().x, 3.0f);
   AwaitHud();
@@ -190,6 +192,7 @@ TEST_F(ARun, PausesCrashesContinuesAndEnds) {
   play.WaitToSee("Keep running?", 2.0f);
   const float ended_at = Hud().inGameDistance;
   play.Wait(1.0f);
+  EXPECT_NEAR(play.Named("Clock").Child("Face")->Find<UiImage>()->fill, 0.8f, 0.02f);
   Adverts::Script().watched_to_end = false;
   play.Tap("Offer/Watch");
   play.WaitToSee("Good run!", 8.0f);
