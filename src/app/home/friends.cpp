@@ -24,7 +24,7 @@ void Click() {
 
 void OpenStorePage(int product) {
   const std::vector<std::string> links = PlayerPrefsKey::AnimalUrl();
-  if (product >= 0 && product < std::ssize(links)) Sharing::OpenLink(links[product]);
+  if (product >= 0) Sharing::OpenLink(product < std::ssize(links) ? links[product] : "");
 }
 
 // -1 unless all that follows the first underscore is a number.

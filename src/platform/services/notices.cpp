@@ -3,6 +3,7 @@
 #include "platform/device/screen.h"
 #include "platform/render/texture.h"
 #include "platform/services/advert_service.h"
+#include "platform/services/note.h"
 #include "platform/services/sharing.h"
 #include "platform/ui/overlay.h"
 
@@ -87,17 +88,17 @@ void DrawCard(const AdvertService::Card& card) {
   Overlay::Button(sheet.At({-110, 110, 220, 60}), card.rewarding ? "Collect reward" : "Close", kLeaf);
 }
 
-void DrawShareNote(const SharedMessage& message, float alpha) {
+void DrawNote(const Note& note, float alpha) {
   const Sheet sheet{{Screen::Size().x * 0.5f, Screen::Size().y - Screen::SafeArea().Max().y}, alpha};
   sheet.Box({-220, 66, 440, 124}, kBlack.WithAlpha(0.2f), 24);
   sheet.Box({-220, 62, 440, 124}, kNight, 24);
-  const Texture* picture = message.picture ? message.picture.Get() : Assets::Load<Texture>("icons/share");
+  const Texture* picture = note.picture ? note.picture.Get() : Assets::Load<Texture>("icons/share");
   if (picture) {
     const Vec2 size = Vec2(picture->Size()) * std::min(72.0f / picture->Size().x, 96.0f / picture->Size().y);
     sheet.Picture(Rect::Between(Vec2(-168, 124) - size * 0.5f, Vec2(-168, 124) + size * 0.5f), picture);
   }
-  sheet.Label({-118, 72, 322, 30}, "Copied to the clipboard", kGold, {.size = 20, .align = {0.0f, 0.5f}});
-  sheet.Label({-118, 104, 322, 72}, message.text, kWhite,
+  sheet.Label({-118, 72, 322, 30}, note.title, kGold, {.size = 20, .align = {0.0f, 0.5f}});
+  sheet.Label({-118, 104, 322, 72}, note.text, kWhite,
               {.font = Typeface::Medium, .size = 16, .align = {0.0f, 1.0f}});
 }
 
@@ -109,7 +110,7 @@ void DrawNotices() {
     if (Adverts::BannerShowing(edge)) DrawBanner(edge);
   }
   if (const float left = Sharing::NoteSecondsLeft(); left > 0.0f) {
-    DrawShareNote(Sharing::Shared().back(), Clamp01(left / kNoteFadeSeconds));
+    DrawNote(Sharing::LastNote(), Clamp01(left / kNoteFadeSeconds));
   }
 }
 

@@ -53,13 +53,17 @@ TEST_F(HomeRules, BadNamesAndShortListsOpenAndShowNothing) {
   EXPECT_THAT(Sharing::OpenedLinks(), testing::IsEmpty());
 }
 
-TEST_F(HomeRules, ABuildWithoutAStoreOpensNothing) {
+TEST_F(HomeRules, ABuildWithoutAStoreOpensNothingAndSaysSo) {
   Arrive();
   Switch("TopBar/More");
   play.Tap("MorePanel/Store");
+  EXPECT_TRUE(play.Sees("Nothing to open"));
   Switch("MorePanel/Close");
+  play.Wait(4.0f);
+  EXPECT_FALSE(play.Sees("Nothing to open"));
   TapInMenu("Entries/Rate");
   play.Tap("RatePanel/Store");
+  EXPECT_TRUE(play.Sees("Nothing to open"));
   EXPECT_THAT(Sharing::OpenedLinks(), testing::IsEmpty());
   EXPECT_EQ(std::ranges::count(play.LogLines(), "This build has no such link to open"), 2);
 }
