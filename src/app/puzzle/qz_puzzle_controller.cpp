@@ -27,6 +27,7 @@ constexpr float kRowGap = 0.0102f;
 // The camera's half height for each unit of the board's longer side, and its distance from the board.
 constexpr float kViewPerBoard = 2.4f;
 constexpr float kCameraDistance = 3.0f;
+constexpr float kMostOfScreenWidth = 0.95f;
 constexpr float kPickRange = 100.0f;
 constexpr Vec3 kLift{0.0f, 0.0f, -0.1f};
 // A moving piece this near its cell snaps into it.
@@ -125,6 +126,9 @@ void QzPuzzleController::FrameBoard(Camera& camera, float aspect) const {
   const float width = TotalCols * PieceWidthInWorld + (TotalCols - 1) * PiecesSpacing;
   const float height = TotalRows * aspect + (TotalRows - 1) * PiecesSpacing;
   camera.half_height = kViewPerBoard * std::max(width, height);
+  // On a tall screen the view is narrower than the board.
+  const float room = kMostOfScreenWidth * 2.0f * camera.half_height * camera.Aspect();
+  Owner().SetLocalScale(Owner().LocalScale() * std::min(room / (width * Owner().LocalScale().x), 1.0f));
   camera.Owner().SetPosition({(cell(1, 0).x + cell(1, TotalCols - 1).x) / 2.0f,
                               (cell(TotalRows - 1, 0).y - cell(0, 0).y) / 2.0f + cell(1, 0).y,
                               cell(0, 0).z - kCameraDistance});

@@ -1,5 +1,6 @@
 #include "app/puzzle/qz_piece_controller.h"
 #include "app/puzzle/qz_puzzle_controller.h"
+#include "platform/device/screen.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
@@ -27,6 +28,15 @@ class Puzzle : public testing::Test {
 
   PlayThrough play;
 };
+
+TEST_F(Puzzle, TheWholeBoardShowsOnATallScreen) {
+  Screen::Resize({480, 1120});
+  StartShuffled();
+  play.Screenshot("puzzle/tall");
+  const float half_piece = (Cell("QzPiece0_1").x - Cell("QzPiece0_0").x) / 2.0f;
+  EXPECT_NEAR(Cell("QzPiece0_0").x - half_piece, 12.0f, 2.0f);
+  EXPECT_NEAR(Cell("QzPiece0_2").x + half_piece, 468.0f, 2.0f);
+}
 
 TEST_F(Puzzle, FromTheMenuToFireworksAndBack) {
   play.Start("StartScene");
