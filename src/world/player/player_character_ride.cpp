@@ -35,6 +35,11 @@ void PlayerCharacterRide::RideNearest() {
 }
 
 void PlayerCharacterRide::OnFrame() {
+  if (is_riding && character->IsDead()) {
+    // The dead do not fall, so the rider is laid on the ground that the animal stands on.
+    Owner().SetPosition(character->GetPosition());
+    StopRide();
+  }
   if (!is_riding || !character->IsLive()) return;
   if (!riding_animal || riding_animal->IsDead()) return StopRide();
 

@@ -6,6 +6,7 @@
 #include "world/objects/ladder.h"
 #include "world/objects/selectable.h"
 #include "world/player/player_character_climb.h"
+#include "world/player/player_character_combat.h"
 #include "world/player/player_character_jump.h"
 #include "world/player/player_character_ride.h"
 #include "world/player/player_controls.h"
@@ -204,8 +205,7 @@ TEST_F(Climbing, ATiltedLadderDoesNotCarryTheClimberUp) {
   EXPECT_NEAR(Here().y, height, 0.01f);
 }
 
-TEST_F(Movement, RidesWithTheMountUntilItGetsOffOrTheMountDies) {
-  Enter(R"(
+constexpr const char* kHorse = R"(
 - name: Horse
   position: [1.5, 0, 0]
   Body: {gravity: false, freeze_rotation: true}
@@ -215,8 +215,10 @@ TEST_F(Movement, RidesWithTheMountUntilItGetsOffOrTheMountDies) {
   Character: {}
   AnimalRide: {ride_root: Seat, use_navmesh: false}
   children: [{name: Seat, position: [0, 1.3, 0]}]
-)",
-        "Player: {PlayerCharacterRide: {}}");
+)";
+
+TEST_F(Movement, RidesWithTheMountUntilItGetsOffOrTheMountDies) {
+  Enter(kHorse, "Player: {PlayerCharacterRide: {}}");
   Player().Riding()->RideNearest();
   KeyDown(Key::W);
   Wait(1.5f);
@@ -235,6 +237,16 @@ TEST_F(Movement, RidesWithTheMountUntilItGetsOffOrTheMountDies) {
   Get<Destructible>("Horse").Kill();
   RunFrames();
   EXPECT_FALSE(Player().IsRiding());
+}
+
+TEST_F(Movement, ARiderWhoDiesLiesOnTheGroundBesideTheMount) {
+  Enter(kHorse, "Player: {PlayerCharacterRide: {}}");
+  Player().Riding()->RideNearest();
+  Wait(0.2f);
+  Player().Combat()->Kill();
+  HoldKey(Key::W, 1.0f);
+  EXPECT_NEAR(Here().y, 0.0f, 0.05f);
+  EXPECT_NEAR(Distance(Here(), Named("Horse").Position()), 1.0f, 0.2f);
 }
 
 TEST_F(Movement, SwimsThroughTheWallRoundThePondAndComesOutAgain) {
