@@ -232,6 +232,11 @@ TEST_F(CampLife, RainComesOneMorningAndFollowsThePlayerAndTheDogToTheIsland) {
   Wait(1.5f);
   EXPECT_TRUE(raining());
   Screenshot("world/objects/arrival");
+
+  const Vec3 landed = Where();
+  HoldKey(Key::D, 2.0f);
+  ASSERT_EQ(Scenes::ActiveName(), "WorldIsle") << "Walking on must not lead back to the boat";
+  EXPECT_GT(Where().x, landed.x + 1.0f);
 }
 
 TEST_F(CampLife, WhatWasDoneStaysDoneAfterARestart) {
