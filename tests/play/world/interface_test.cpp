@@ -74,7 +74,7 @@ TEST_F(CampInterface, ANewGameFadesInAndTheJoystickLeadsBehindATree) {
   EXPECT_EQ(TextOf("Gold"), "0");
   EXPECT_EQ(InventoryPanel::Get()->CountActiveSlots(), 15);
   EXPECT_NEAR(SecondsUntil("a minute passes", [&] { return Sees("6:01"); }), 2.2f, 0.1f);
-  EXPECT_TRUE(Sees("(45 fps)"));
+  EXPECT_FALSE(Sees("fps")) << "Only the pause menu shows it";
   EXPECT_TRUE(TheAudio::Get()->IsMusicPlaying("sea")) << "The rocking boat starts it";
   Snap("01_morning");
 
