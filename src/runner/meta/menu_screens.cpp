@@ -107,13 +107,13 @@ void MorePanelController::clickPanelContent(std::string name) {
   const char* end = name.data() + name.size();
   int number = 0;
   if (std::from_chars(name.data(), end, number).ptr != end) return;
-  if (number >= 1 && number <= kPromotedGames && number <= std::ssize(packages))
-    openMarket(packages[number - 1]);
+  if (number < 1 || number > kPromotedGames) return;
+  openMarket(number <= std::ssize(packages) ? packages[number - 1] : "");
 }
 
 void MorePanelController::openMarket(const std::string& package_id) {
   const std::string& prefix = Product::Current().store_link_prefix;
-  Sharing::OpenLink(prefix.empty() ? "" : prefix + package_id);
+  Sharing::OpenLink(prefix.empty() || package_id.empty() ? "" : prefix + package_id);
 }
 
 }  // namespace pipkin::runner
