@@ -47,6 +47,7 @@ void Tutorials::Await(Step next) {
   SetShown(swiperight_Obj, step == Step::swipeRight);
   SetShown(swipeUp_Obj, step == Step::swipeUp);
   SetShown(swipeDown_Obj, step == Step::swipeDown);
+  SetShown(throw_Obj, step == Step::doubleTap);
 }
 
 void Tutorials::ActivateCountDown() {

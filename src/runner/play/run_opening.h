@@ -13,7 +13,10 @@ class Tutorials : public Component {
   // Shown afterwards: the holder of the count-down.
   Ref<SceneObject> hud;
   Ref<SceneObject> swipeLeft_Obj, swiperight_Obj, swipeUp_Obj, swipeDown_Obj;
-  SERIALISED(swipeInfo, tutorialParent, hud, swipeLeft_Obj, swiperight_Obj, swipeUp_Obj, swipeDown_Obj);
+  // Points at the throw button, since a tap anywhere else throws nothing.
+  Ref<SceneObject> throw_Obj;
+  SERIALISED(swipeInfo, tutorialParent, hud, swipeLeft_Obj, swiperight_Obj, swipeUp_Obj, swipeDown_Obj,
+             throw_Obj);
 
   void ActivateCountDown();
 

@@ -23,6 +23,7 @@ class ARun : public RunnerTest {
       play.Wait(0.3f);
     }
     EXPECT_EQ(play.TextOf("Advice"), "Single Tap to throw Ball");
+    EXPECT_TRUE(play.Named("HintThrow").Active());
     play.Tap("Tutorial/Throw");
   }
   void Restart() {
