@@ -129,8 +129,8 @@ void PlayerChange::MakeForRun() {
     chosen->Copy(Owner().Parent())->SetLocalPose(kZero, kNoRotation, kOne);
 }
 
-const SceneObject* PlayerChange::Chosen(const std::vector<std::string>& templates) const {
-  return templates.empty() ? nullptr : Scenes::Template(templates[IndexInto(templates, selectIndex)]);
+const SceneObject* PlayerChange::Chosen(const std::vector<Ref<SceneObject>>& templates) const {
+  return templates.empty() ? nullptr : templates[IndexInto(templates, selectIndex)].Get();
 }
 
 void SelectPlayer::OnStart() { InitPlayer(Preferences::Int(kPlacedAnimalKey)); }

@@ -41,7 +41,7 @@ class UISelect : public Component {
   void Click();
 };
 
-// Makes the "PlayerIndex" animal in the form that the scene needs. The lists name templates, one for each
+// Makes the "PlayerIndex" animal in the form that the scene needs. The lists hold templates, one for each
 // animal, and a scene fills only its own.
 class PlayerChange : public Component {
  public:
@@ -49,19 +49,19 @@ class PlayerChange : public Component {
   static constexpr HookOrder kHookOrder{.create = -100};
 
   // At home it stands at this object, with the camera on it.
-  std::vector<std::string> Players_Main;
+  std::vector<Ref<SceneObject>> Players_Main;
   Ref<VirtualCamera> virtualCamera;
   Ref<VirtualCamera> virtualCamera2;  // Not used.
   Ref<Sky> SkyManager;                // Not used.
   std::vector<Vec3> FollowOffsets;
   std::vector<Vec3> TrackedOffsets;
   // The chapter screen shows it twice.
-  std::vector<std::string> Players_RunIdle;
-  std::vector<std::string> Players_RunUI;
+  std::vector<Ref<SceneObject>> Players_RunIdle;
+  std::vector<Ref<SceneObject>> Players_RunUI;
   Ref<SceneObject> IdlePos;
   Ref<SceneObject> UIPos;
   // In a run it goes below this object's parent.
-  std::vector<std::string> Players_Run;
+  std::vector<Ref<SceneObject>> Players_Run;
   SERIALISED(Players_Main, virtualCamera, virtualCamera2, SkyManager, FollowOffsets, TrackedOffsets,
              Players_RunIdle, Players_RunUI, IdlePos, UIPos, Players_Run);
 
@@ -73,7 +73,7 @@ class PlayerChange : public Component {
   void MakeForHome();
   void MakeForChapters();
   void MakeForRun();
-  const SceneObject* Chosen(const std::vector<std::string>& templates) const;
+  const SceneObject* Chosen(const std::vector<Ref<SceneObject>>& templates) const;
 };
 
 // Switches between the animals that stand ready in a home scene.
