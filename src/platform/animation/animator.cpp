@@ -14,6 +14,8 @@ using Test = AnimationTransition::Condition::Test;
 
 // What a state without clips or seconds takes to play.
 constexpr float kShortestPlay = 0.02f;
+// However absurd a speed, one frame sends the events of no more plays than this.
+constexpr int kMostPlaysHeard = 1000;
 
 Roster<Animator> playing;
 const AnimationState kNoState;
@@ -237,7 +239,9 @@ void Animator::Move(Playhead& playhead, float seconds) {
 void Animator::SendEvents(const AnimationState& state, double from, double to) {
   if (state.events.empty() || to <= from) return;
   const double last_play = state.loop ? std::floor(to) : 0.0;
-  for (double play = std::floor(from); play <= last_play; ++play) {
+  for (int heard = 0; heard < kMostPlaysHeard; ++heard) {
+    const double play = std::floor(from) + heard;
+    if (play > last_play) return;
     for (const AnimationState::Cue& cue : state.events) {
       const double at = play + cue.at;
       if ((at > from || from == 0.0) && at <= to && Alive()) cue.message.SendTo(Owner());

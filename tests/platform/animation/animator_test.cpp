@@ -120,6 +120,14 @@ TEST_F(AnimatorTest, ALongFrameSkipsNoEvent) {
   EXPECT_THAT(TheLamp().marks, ElementsAre(1, 2, 1, 2));
 }
 
+TEST_F(AnimatorTest, AnAbsurdSpeedDoesNotHangTheFrame) {
+  Animator& animator = Play(kCreature);
+  animator.SetSwitch("Move", true);
+  animator.speed = 1e30f;
+  app.RunFrames(3);
+  EXPECT_FALSE(TheLamp().marks.empty());
+}
+
 TEST_F(AnimatorTest, FreezesWhenSwitchedOffOrWhenTimeStandsAndResetsAtOnce) {
   Animator& animator = Play(kCreature);
   animator.SetSwitch("Move", true);
