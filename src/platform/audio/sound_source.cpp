@@ -22,11 +22,11 @@ float UpTo(float most, float value) { return value > 0.0f ? std::min(value, most
 void SoundSource::Play() {
   if (main_.voice) main_.voice->stopping = true;
   main_ = {};
-  if (clip && InPlay()) Start(main_, *clip, std::exchange(start_seconds_, 0.0f));
+  if (clip && InPlay()) Start(main_, *clip);
 }
 
 void SoundSource::PlayOnce(const SoundClip* sound, float volume_scale) {
-  if (sound && InPlay()) Start(shots_.emplace_back(nullptr, volume_scale), *sound, 0.0f);
+  if (sound && InPlay()) Start(shots_.emplace_back(nullptr, volume_scale), *sound);
 }
 
 void SoundSource::Stop() {
@@ -34,7 +34,6 @@ void SoundSource::Stop() {
   for (const Sounding& shot : shots_) shot.voice->stopping = true;
   main_ = {};
   shots_.clear();
-  start_seconds_ = 0.0f;
 }
 
 bool SoundSource::Playing() const {
@@ -43,12 +42,7 @@ bool SoundSource::Playing() const {
 }
 
 float SoundSource::Position() const {
-  return PlayingClip() ? static_cast<float>(main_.voice->position / clip->Rate()) : start_seconds_;
-}
-
-void SoundSource::Seek(float seconds) {
-  start_seconds_ = UpTo(kInfinity, seconds);
-  if (PlayingClip()) Play();
+  return PlayingClip() ? static_cast<float>(main_.voice->position / clip->Rate()) : 0.0f;
 }
 
 void SoundSource::OnEnable() {
@@ -59,12 +53,9 @@ bool SoundSource::PlayingClip() const {
   return main_.voice && !main_.voice->ended && clip && clip->Wave() == main_.voice->wave;
 }
 
-void SoundSource::Start(Sounding& sounding, const SoundClip& sound, float seconds) {
+void SoundSource::Start(Sounding& sounding, const SoundClip& sound) {
   const auto voice = sounding.voice = std::make_shared<Voice>();
   voice->wave = sound.Wave();
-  voice->position = std::round(static_cast<double>(seconds) * sound.Rate());
-  // The middle of a sound has to be faded into.
-  if (seconds > 0.0f) voice->heard_gains = Vec2(0.0f);
   AudioSystem::Current().Start(*this, voice);
 }
 

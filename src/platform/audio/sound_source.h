@@ -32,8 +32,7 @@ class SoundSource : public EngineComponent {
   float far = 40.0f;
   SERIALISED(clip, group, volume, pitch, loop, mute, autoplay, spatial, near, far);
 
-  // From the beginning, or from where Seek has put it since it last played. A source that is switched off
-  // plays nothing.
+  // From the beginning. A source that is switched off plays nothing.
   void Play();
   // On top of whatever else it is playing. Null is ignored.
   void PlayOnce(const SoundClip* sound, float volume_scale);
@@ -45,7 +44,6 @@ class SoundSource : public EngineComponent {
 
   // In seconds of `clip`; 0 once it has ended or been stopped.
   float Position() const;
-  void Seek(float seconds);
 
   void OnEnable() override;
   void OnDisable() override { Stop(); }
@@ -59,14 +57,13 @@ class SoundSource : public EngineComponent {
   };
 
   bool PlayingClip() const;
-  void Start(Sounding& sounding, const SoundClip& sound, float seconds);
+  void Start(Sounding& sounding, const SoundClip& sound);
   Vec2 EarGains() const;
   // Passes the fields on to the voices. False when none is left.
   bool Steer(MixingDesk& desk);
 
   Sounding main_;
   std::vector<Sounding> shots_;
-  float start_seconds_ = 0.0f;
   bool steered_ = false;
 };
 

@@ -43,10 +43,6 @@ int ComputeProgram::FindKernel(std::string_view name) const {
   return -1;
 }
 
-Int3 ComputeProgram::GroupSize(int kernel) const {
-  return Has(kernel) ? kernels_[kernel].group_size : Int3(1);
-}
-
 void ComputeProgram::SetKeyword(std::string_view word, bool on) {
   if (keywords_.Has(word) == on) return;
   keywords_.Set(word, on);

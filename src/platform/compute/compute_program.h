@@ -35,7 +35,6 @@ class ComputeProgram : public Asset {
 
   // -1, after an error line, when there is none; that index is ignored everywhere.
   int FindKernel(std::string_view name) const;
-  Int3 GroupSize(int kernel) const;
 
   // For all kernels. A value that was never set reads as zero, and a name that no kernel uses is ignored.
   void Set(ShaderName name, ShaderValue value) { values_.Set(name, std::move(value)); }

@@ -24,6 +24,5 @@ void Hold(Orientation orientation) {
 }
 
 void KeepAwake(bool awake) { Host::Current().awake = awake; }
-bool KeptAwake() { return Host::Current().awake; }
 
 }  // namespace pipkin::Screen

@@ -22,7 +22,6 @@ void Hold(Orientation orientation);
 
 // Stops the display from dimming while nobody touches it.
 void KeepAwake(bool awake);
-bool KeptAwake();
 
 }  // namespace Screen
 

@@ -59,16 +59,10 @@ float Axis(std::string_view name) {
 
 void SupplyAxis(std::string_view name, float value) { State().supplied_axes[std::string(name)] = value; }
 void WithdrawAxis(std::string_view name) { State().supplied_axes.erase(std::string(name)); }
-bool AxisSupplied(std::string_view name) { return State().supplied_axes.contains(name); }
 
 bool ButtonHeld(std::string_view name) {
   const std::optional<Control> control = ButtonNamed(name);
   return control && Controller::Active().Held(*control);
-}
-
-bool ButtonPressed(std::string_view name) {
-  const std::optional<Control> control = ButtonNamed(name);
-  return control && Controller::Active().Pressed(*control);
 }
 
 }  // namespace pipkin::Input

@@ -60,11 +60,9 @@ float Axis(std::string_view name);
 // An on-screen control can supply an axis of any name, which holds while it is not 0.
 void SupplyAxis(std::string_view name, float value);
 void WithdrawAxis(std::string_view name);
-bool AxisSupplied(std::string_view name);
 
 // "Jump" is the active controller's Action1 and "Sprint" its LeftStickButton. Others are never down.
 bool ButtonHeld(std::string_view name);
-bool ButtonPressed(std::string_view name);
 
 }  // namespace Input
 }  // namespace pipkin

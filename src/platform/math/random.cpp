@@ -23,13 +23,6 @@ float RandomGenerator::Float(float min, float max) {
   return std::lerp(min, max, t);
 }
 
-Vec2 RandomGenerator::InCircle() {
-  for (;;) {
-    const Vec2 point{Float(-1.0f, 1.0f), Float(-1.0f, 1.0f)};
-    if (LengthSquared(point) <= 1.0f) return point;
-  }
-}
-
 Vec3 RandomGenerator::InSphere() {
   for (;;) {
     const Vec3 point{Float(-1.0f, 1.0f), Float(-1.0f, 1.0f), Float(-1.0f, 1.0f)};

@@ -18,7 +18,6 @@ class RandomGenerator {
   // Both ends can be drawn.
   float Float(float min = 0.0f, float max = 1.0f);
   // Evenly spread within a radius of 1.
-  Vec2 InCircle();
   Vec3 InSphere();
 
   // One item of a list that is not empty.

@@ -1,7 +1,6 @@
 #include "platform/physics/body.h"
 
 #include "platform/physics/collision_space.h"
-#include "platform/scene/clock.h"
 
 namespace pipkin {
 namespace {
@@ -16,8 +15,6 @@ void NoteNewCarrier(const SceneObject& object) {
 void Body::AddImpulse(const Vec3& impulse) {
   if (!kinematic) velocity += impulse / std::max(mass, kLeastMass);
 }
-
-void Body::AddForce(const Vec3& force) { AddImpulse(force * Clock::kPhysicsStep); }
 
 void Body::OnEnable() {
   all.Join(this);

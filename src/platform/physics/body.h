@@ -24,15 +24,12 @@ class Body : public EngineComponent {
   // Moved by scripts and animators alone. It pushes free bodies aside, raises triggers and has no velocity.
   bool kinematic = false;
   bool freeze_rotation = false;
-  Vec3 free_axes = kOne;  // 0 for each world axis along which it cannot move.
-  SERIALISED(mass, drag, spin_drag, gravity, kinematic, freeze_rotation, free_axes);
+  SERIALISED(mass, drag, spin_drag, gravity, kinematic, freeze_rotation);
 
   Vec3 velocity;
   Vec3 spin;  // Radians a second about each world axis.
 
   void AddImpulse(const Vec3& impulse);
-  // Acts for the length of one physics step.
-  void AddForce(const Vec3& force);
 
   void OnEnable() override;
   void OnDisable() override;

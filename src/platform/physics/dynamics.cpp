@@ -89,8 +89,7 @@ struct Moving {
     const Vec3 velocity = body.velocity + (body.gravity ? gravity * kStep : kZero);
     const Vec3 spin = body.freeze_rotation ? kZero : body.spin;
     rigid.setFlags(0);
-    rigid.setLinearFactor(ToBullet(body.free_axes));
-    rigid.setLinearVelocity(ToBullet(velocity * body.free_axes * Clamp01(1.0f - body.drag * kStep)));
+    rigid.setLinearVelocity(ToBullet(velocity * Clamp01(1.0f - body.drag * kStep)));
     rigid.setAngularVelocity(ToBullet(spin * Clamp01(1.0f - body.spin_drag * kStep)));
     rigid.setCenterOfMassTransform(btTransform(ToBullet(start.rotation), ToBullet(start.ToWorld(centre))));
   }

@@ -51,7 +51,7 @@ class [[nodiscard]] Routine {
 };
 
 struct Wait : std::suspend_always {
-  enum class For { Time, RealTime, NextFrame, EndOfFrame, PhysicsStep, OtherRoutine };
+  enum class For { Time, NextFrame, EndOfFrame, PhysicsStep, OtherRoutine };
 
   void await_suspend(Routine::Frame frame) const;
 
@@ -60,9 +60,8 @@ struct Wait : std::suspend_always {
   uint64_t routine = 0;
 };
 
-// These three last at least until the next frame, and time waited too long is not made up for.
+// These two last at least until the next frame, and time waited too long is not made up for.
 inline Wait Seconds(float seconds) { return {{}, Wait::For::Time, seconds}; }
-inline Wait RealSeconds(float seconds) { return {{}, Wait::For::RealTime, seconds}; }
 inline Wait NextFrame() { return {{}, Wait::For::NextFrame}; }
 // After drawing.
 inline Wait EndOfFrame() { return {{}, Wait::For::EndOfFrame}; }

@@ -113,10 +113,6 @@ void SceneLoader::RehearseAll() {
 namespace Scenes {
 namespace {
 
-std::vector<std::string> NumberedScenes() {
-  return ReadSettings<std::vector<std::string>>("engine", "scenes");
-}
-
 // Depth first, until `visit` returns true.
 template <class Visit>
 SceneObject* Walk(const std::vector<SceneObject*>& objects, Search search, const Visit& visit) {
@@ -132,16 +128,10 @@ SceneObject* Walk(const std::vector<SceneObject*>& objects, Search search, const
 bool Exists(std::string_view name) { return !SceneFile(name).empty(); }
 const std::string& ActiveName() { return current->active_name; }
 
-int ActiveIndex() {
-  const std::vector<std::string> names = NumberedScenes();
-  const auto found = std::ranges::find(names, ActiveName());
-  return found == names.end() ? -1 : static_cast<int>(found - names.begin());
-}
-
 void Load(std::string_view name) { current->Request(name, false); }
 
 void Load(int index) {
-  const std::vector<std::string> names = NumberedScenes();
+  const auto names = ReadSettings<std::vector<std::string>>("engine", "scenes");
   if (index < 0 || index >= std::ssize(names)) return Log::Error("There is no scene number {}", index);
   Load(names[index]);
 }

@@ -142,16 +142,6 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
   Stage::Current().Refresh(*this);
 }
 
-int SceneObject::SiblingIndex() const {
-  return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
-}
-
-void SceneObject::SetSiblingIndex(int index) {
-  std::vector<SceneObject*>& siblings = Siblings();
-  if (std::erase(siblings, this) == 0) return;
-  siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
-}
-
 void SceneObject::Report(Component::Change change) const {
   if (!Hears(Hook::OwnerChanged)) return;
   for (const auto& component : components_) {

@@ -59,9 +59,6 @@ class SceneObject final : public Object {
   // Becomes the last child; null makes it a root.
   enum class Keep { WorldPose, LocalPose };
   void SetParent(SceneObject* parent, Keep keep = Keep::WorldPose);
-  int SiblingIndex() const;
-  // Clamped to the last place.
-  void SetSiblingIndex(int index);
 
   const Vec3& LocalPosition() const { return local_position_; }
   const Quat& LocalRotation() const { return local_rotation_; }

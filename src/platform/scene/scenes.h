@@ -25,11 +25,10 @@ namespace Scenes {
 bool Exists(std::string_view name);
 // Empty before the first load.
 const std::string& ActiveName();
-// Its place in the list of settings/engine.yaml, or -1.
-int ActiveIndex();
 
 // At the end of the frame; the last request wins. An unknown or unreadable scene is logged and play goes on.
 void Load(std::string_view name);
+// By its place in the list of settings/engine.yaml.
 void Load(int index);
 // Null for an unknown scene.
 Ref<SceneLoad> LoadInBackground(std::string_view name);

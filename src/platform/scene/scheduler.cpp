@@ -38,7 +38,7 @@ void Wait::await_suspend(Routine::Frame frame) const {
   running.waiting = frame;
   running.wait = *this;
   running.frame = Clock::FrameNumber();
-  running.due = seconds + (what == For::RealTime ? Clock::PreciseRealNow() : Clock::PreciseNow()) - kRounding;
+  running.due = seconds + Clock::PreciseNow() - kRounding;
 }
 
 bool RoutineHandle::Running() const { return id != 0 && Stage::Current().Schedule().Running(*this); }
@@ -99,8 +99,6 @@ bool Scheduler::Due(const RunningRoutine& routine) const {
   switch (routine.wait.what) {
     case Wait::For::Time:
       return later_frame && Clock::PreciseNow() >= routine.due;
-    case Wait::For::RealTime:
-      return later_frame && Clock::PreciseRealNow() >= routine.due;
     case Wait::For::NextFrame:
       return later_frame;
     case Wait::For::OtherRoutine:

@@ -45,8 +45,6 @@ Rect Canvas::Area() const {
   return Rect::Between(extent * -0.5f, extent * 0.5f);
 }
 
-Vec2 Canvas::ScreenToCanvas(Vec2 pixel) const { return Ui::ScreenToLocal(Owner(), pixel); }
-
 void Canvas::Follow() {
   if (mode == Mode::InWorld) return;
   Vec3 position(Vec2(Screen::Size()) * 0.5f, 0.0f);

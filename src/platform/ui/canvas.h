@@ -44,8 +44,6 @@ class Canvas : public EngineComponent {
   Rect Area() const;
   // Of a canvas that covers the screen.
   float PixelsPerUnit() const;
-  // The point of the canvas, from its centre, under a screen point.
-  Vec2 ScreenToCanvas(Vec2 pixel) const;
 
   // The outermost ones in play, in drawing order.
   static std::vector<Canvas*> BackToFront();

@@ -139,10 +139,7 @@ void UiToggle::SetOnQuietly(bool value) {
   if (mark) mark->SetActive(on);
 }
 
-void UiToggle::OnClicked() {
-  const auto* group = Owner().FindInParents<UiToggleGroup>();
-  SetOn(!on || (group && !group->allow_none));
-}
+void UiToggle::OnClicked() { SetOn(!on || Owner().FindInParents<UiToggleGroup>()); }
 
 UiToggle* UiToggleGroup::Chosen() const {
   for (UiToggle* toggle : Owner().FindAllInChildren<UiToggle>(Search::AlsoInactive)) {

@@ -127,13 +127,9 @@ class UiToggle : public UiButton {
   SERIALISED_AFTER(UiButton, on, mark, on_change);
 };
 
-// Of the toggles below this object at most one is on.
+// Of the toggles below this object at most one is on, and a click cannot turn that one off.
 class UiToggleGroup : public EngineComponent {
  public:
-  // Whether a click can turn off the one that is on.
-  bool allow_none = false;
-  SERIALISED(allow_none);
-
   // Null when none is on.
   UiToggle* Chosen() const;
 };

@@ -100,7 +100,7 @@ TEST(Controller, KeysGamepadAndScreenAllFeedIt) {
 TEST(Controller, TheBriefestPushLastsOneFrame) {
   PlayThrough play;
   const auto expect_one_press = [&] {
-    EXPECT_TRUE(Input::ButtonPressed("Jump"));
+    EXPECT_TRUE(Controller::Active().Pressed(Control::Action1));
     play.RunFrames();
     EXPECT_FALSE(Input::ButtonHeld("Jump"));
     play.RunFrames();
