@@ -44,6 +44,7 @@ void GameMenuPanel::OnClickExit() {
 
 void PausePanel::OnCreate() {
   GameMenuPanel::OnCreate();
+  onShow.Join(this, [this] { Parts::Write(save_note, "Remember to save before you leave."); });
   _instance = this;
 }
 
@@ -55,6 +56,7 @@ void PausePanel::OnFrame() {
 void PausePanel::OnClickSave() {
   const bool saved = TheGame::Get() && TheGame::Get()->Save();
   TheAudio::SFX("save", saved ? saved_sound : not_saved_sound);
+  Parts::Write(save_note, saved ? "Saved!" : "The game could not be saved.");
 }
 
 void PausePanel::OnClickMusicToggle() {

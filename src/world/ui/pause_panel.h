@@ -29,7 +29,10 @@ class PausePanel : public GameMenuPanel {
   Ref<Texture> speaker_off;
   Ref<SoundClip> saved_sound;
   Ref<SoundClip> not_saved_sound;
-  SERIALISED_AFTER(UISlotPanel, speaker_btn, speaker_on, speaker_off, saved_sound, not_saved_sound);
+  // Reminds the player to save, and then tells how it went.
+  Ref<UiText> save_note;
+  SERIALISED_AFTER(UISlotPanel, speaker_btn, speaker_on, speaker_off, saved_sound, not_saved_sound,
+                   save_note);
 
   // The only place where the open world writes its saved game.
   void OnClickSave();

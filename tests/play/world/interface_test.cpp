@@ -95,6 +95,18 @@ TEST_F(CampInterface, ANewGameFadesInAndTheJoystickLeadsBehindATree) {
   Snap("03_behind_tree");
 }
 
+TEST_F(CampInterface, ThePauseMenuAsksForASaveAndConfirmsIt) {
+  NewGame();
+  FromPauseMenu("Save");
+  EXPECT_EQ(TextOf("SaveNote"), "Saved!");
+  EXPECT_TRUE(Sees("fps"));
+  FromPauseMenu("Resume");
+  Settle();
+  Tap("PauseButton");
+  Settle();
+  EXPECT_TRUE(Sees("Remember to save"));
+}
+
 // Whatever a panel has no slot for is left out without a word, and could never be crafted, worn or done.
 TEST_F(CampInterface, ThePanelsHaveRoomForEverythingInTheCatalogue) {
   NewGame();
