@@ -200,7 +200,7 @@ TEST_F(Journey, SleepHurriesTheDayAlong) {
 
 TEST_F(Journey, ASavedGameKeepsTheCampAndTheIsland) {
   play.Resume({-3, 0, -6}, {{"wood", 2}, {"seed", 1}, {"tent_kit", 1}, {"axe", 1}, {"bottle", 1}});
-  play.Saved().world_seed = 1;  // An island with a lake near the jetty.
+  play.Saved().world_seed = 1;  // An island with a lake to walk to.
   play.UseItem("wood", "Drop");
   const int wood_lying = play.OnGround("wood");
   play.UseItem("seed", "Plant");
