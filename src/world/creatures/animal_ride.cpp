@@ -103,8 +103,7 @@ void AnimalRide::StopMove() {
 void AnimalRide::ShowGait() {
   if (!animator || !animator->Enabled()) return;
   animator->SetSwitch("Move", IsMoving());
-  // Left to itself it walks, unless it is frightened.
-  animator->SetSwitch("Run", wild && !rider ? wild->IsRunning() : IsMoving());
+  animator->SetSwitch("Run", IsMoving());
 }
 
 Vec3 AnimalRide::GetMove() const { return character->GetMove(); }

@@ -182,11 +182,8 @@ TEST_F(CampAnimals, TheHorseIsRiddenByTapsAndByTheJoystick) {
     return horse.Owner().FindInChildren<Animator>()->State().Is(gait);
   };
   WaitUntil(
-      "it ambles", [&] { return shows("Walk"); }, 60.0f);
-  WaitUntil("it stands", [&] {
-    EXPECT_FALSE(shows("Run"));
-    return !horse.IsMoving();
-  });
+      "it frolics", [&] { return shows("Run"); }, 60.0f);
+  WaitUntil("it stands", [&] { return !horse.IsMoving(); });
   TapThing(horse.Owner());
   Choose("Ride");
   WaitUntil("the player is in the saddle", [&] { return Player().IsRiding(); });
