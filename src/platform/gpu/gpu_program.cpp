@@ -148,11 +148,6 @@ const GpuProgram::Uniform* GpuProgram::Find(ShaderName name) const {
   return place != uniforms_.end() && place->name == name ? &*place : nullptr;
 }
 
-int GpuProgram::Location(ShaderName name) const {
-  const Uniform* uniform = Find(name);
-  return uniform ? uniform->location : -1;
-}
-
 void GpuProgram::Set(ShaderName name, const ShaderValue& value) {
   if (const Uniform* uniform = Find(name)) Upload(uniforms_[uniform - uniforms_.data()], value);
 }

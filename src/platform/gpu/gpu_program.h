@@ -36,8 +36,6 @@ class GpuProgram {
   void Set(ShaderName name, const ShaderValue& value);
   // Gives every uniform its value from the first set that has it, or else zero.
   void SetAll(std::initializer_list<const ShaderValues*> sets);
-  // -1 when unused. For those who set a uniform themselves, and then never through this class.
-  int Location(ShaderName name) const;
 
   // Each sampler has a texture unit of its own. These bindings last until another program makes its own.
   void BindTexture(ShaderName name, unsigned texture_id) const;

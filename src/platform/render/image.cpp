@@ -58,21 +58,4 @@ std::string Image::EncodePng() const {
   return file;
 }
 
-std::string Image::EncodeJpg(int quality) const {
-  std::string file;
-  stbi_write_jpg_to_func(Append, &file, size.x, size.y, sizeof(Pixel),
-                         UpsideDown(size, pixels.data()).pixels.data(), quality);
-  return file;
-}
-
-Image Image::Cropped(Int2 corner, Int2 cropped_size) const {
-  Image cropped = Filled(cropped_size, kTransparent);
-  const Int2 from = glm::max(corner, 0);
-  const Int2 to = glm::min(corner + cropped.size, size);
-  for (int y = from.y; y < to.y; ++y) {
-    for (int x = from.x; x < to.x; ++x) cropped.At(x - corner.x, y - corner.y) = At(x, y);
-  }
-  return cropped;
-}
-
 }  // namespace pipkin

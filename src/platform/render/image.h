@@ -29,12 +29,9 @@ struct Image {
 
   // The bytes of a file.
   std::string EncodePng() const;
-  std::string EncodeJpg(int quality = 90) const;
 
   Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
   const Pixel& At(int x, int y) const { return pixels[y * size.x + x]; }
-  // What lies outside this image comes out transparent.
-  Image Cropped(Int2 corner, Int2 cropped_size) const;
 
   Int2 size;
   std::vector<Pixel> pixels;

@@ -55,12 +55,9 @@ void Material::SetNumber(const std::string& name, float value) {
   }
 }
 
-Vec4 Material::GetVector(std::string_view name) const { return ValueOr(vectors, name, Vec4()); }
 Color Material::GetColor(std::string_view name) const { return ValueOr(colors, name, kWhite); }
 Texture* Material::GetTexture(std::string_view name) const { return ValueOr(textures, name, {}); }
 void Material::SetTexture(const std::string& name, Texture* value) { textures[name] = value; }
-
-void Material::SetBuffer(const std::string& name, const GpuBuffer* value) { buffers[name] = value; }
 
 bool Material::HasKeyword(std::string_view keyword) const {
   return std::ranges::find(keywords, keyword) != keywords.end();

@@ -78,15 +78,12 @@ class Material : public Asset, public MaterialValues {
   bool Has(std::string_view name) const;
   // What it lacks reads as zero, white or null.
   float GetNumber(std::string_view name) const;
-  Vec4 GetVector(std::string_view name) const;
   Color GetColor(std::string_view name) const;
   Texture* GetTexture(std::string_view name) const;
   void SetNumber(const std::string& name, float value);
   void SetVector(const std::string& name, const Vec4& value) { vectors[name] = value; }
   void SetColor(const std::string& name, const Color& value) { colors[name] = value; }
-  void SetMatrix(const std::string& name, const Mat4& value) { matrices[name] = value; }
   void SetTexture(const std::string& name, Texture* value);
-  void SetBuffer(const std::string& name, const GpuBuffer* value);
   // Slides a texture: it is the vector named after it with "_Offset" appended.
   void SetTextureOffset(const std::string& name, Vec2 offset) { SetVector(name + "_Offset", {offset, 0, 0}); }
 

@@ -70,7 +70,7 @@ class Mesh : public Asset {
 
   // Throws std::invalid_argument for an index, part or bone that is out of range; so does Set.
   explicit Mesh(MeshData data = {});
-  // One whose vertices exist only on the GPU, zero until kernels write them. It needs SetBounds.
+  // One whose vertices exist only on the GPU, zero until kernels write them. Its renderer needs world bounds.
   Mesh(VertexLayout layout, int vertex_count, std::vector<uint32_t> indices);
   ~Mesh() override;
   Mesh(const Mesh&) = delete;
@@ -85,7 +85,6 @@ class Mesh : public Asset {
   const VertexLayout& Layout() const { return layout_ ? *layout_ : VertexLayout::Usual(); }
 
   const Bounds& LocalBounds() const { return bounds_; }
-  void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
   // For each bone, around the vertices that it moves: Bounds::Nothing when it moves none.
   const std::vector<Bounds>& BoneBounds() const { return bone_bounds_; }
 

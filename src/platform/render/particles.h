@@ -90,7 +90,6 @@ class ParticleEmitter : public Renderer {
   void Emit(int count) { EmitAt(Owner().Position(), count); }
   void EmitAt(const Vec3& point, int count);
 
-  bool Emitting() const { return emitting_; }
   bool Playing() const { return emitting_ || !particles_.empty(); }
   // A script that reads them in every frame finds each one once with an age, and once with a life left, below
   // the frame time.

@@ -24,9 +24,6 @@ bool Drawing() { return RenderSystem::Get().drawing; }
 void SetDrawing(bool on) { RenderSystem::Get().drawing = on; }
 
 void BindFrame() { RenderSystem::Get().Frame().Bind(); }
-bool UseMaterial(const Material& material) {
-  return RenderSystem::Get().painter.Use(material, nullptr, {.receives_shadows = true, .coarse = true});
-}
 
 Image CaptureFrame() {
   Image image = RenderSystem::Get().LastFrame().Read();
@@ -43,6 +40,5 @@ void Present(Int2 window_pixels) {
 }
 
 int TriangleCount() { return RenderSystem::Get().triangles; }
-void CountTriangles(int triangles) { RenderSystem::Get().triangles += triangles; }
 
 }  // namespace pipkin::Rendering

@@ -32,17 +32,14 @@ void SetDrawing(bool on);
 
 // Makes the frame GL's target, with the whole viewport, for what is drawn over the cameras' picture.
 void BindFrame();
-// For custom draws: sets a material's program, values and state. False when its shader is broken.
-bool UseMaterial(const Material& material);
 
 // All that was last drawn, canvas included, and opaque. From a routine, wait for EndOfFrame first.
 Image CaptureFrame();
 // Copies the frame to the window's own target, which is then ready to be swapped.
 void Present(Int2 window_pixels);
 
-// In the last frame drawn, without shadows and indirect draws. Custom draws add theirs.
+// In the last frame drawn, without shadows and indirect draws.
 int TriangleCount();
-void CountTriangles(int triangles);
 
 }  // namespace Rendering
 }  // namespace pipkin
