@@ -1,6 +1,8 @@
 #include "world/core/saved_world.h"
 
+#include "platform/base/log.h"
 #include "platform/math/random.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/clock.h"
 #include "world/core/player_data.h"
 #include "world/core/scene_nav.h"
@@ -25,6 +27,16 @@ void SpawnAll(const OrderedMap<std::string, Record>& records, SceneObject* paren
   for (const std::string& uid : records.Keys()) Kind::Spawn(uid, parent);
 }
 
+// Whether something lies under a saved place, which may come from a damaged or edited file. A player put over
+// nothing, or under the ground, would fall for good.
+bool HasFooting(const Vec3& place) {
+  constexpr float kSlack = 1.0f;  // A player may have been saved a little into the ground.
+  constexpr float kReach = 100.0f;
+  return Physics::CastRay({place + kUp * kSlack, kDown}, kSlack + kReach,
+                          {LayerMask::All(), Triggers::Ignore})
+      .has_value();
+}
+
 void PutPlayer(PlayerCharacter& player, const Vec3& position) {
   player.Owner().SetPosition(position);
   if (TheCamera* camera = TheCamera::Get()) camera->MoveToTarget(position);
@@ -32,7 +44,12 @@ void PutPlayer(PlayerCharacter& player, const Vec3& position) {
 
 void Arrive(PlayerCharacter& player, int entry_index) {
   if (entry_index < 0) {
-    PutPlayer(player, player.Data()->position);
+    if (HasFooting(player.Data()->position)) {
+      PutPlayer(player, player.Data()->position);
+    } else {
+      Log::Info("Nothing is under where player {} was saved, so they start where the scene puts them",
+                player.player_id);
+    }
   } else if (const ExitZone* exit = entry_index > 0 ? ExitZone::GetIndex(entry_index) : nullptr) {
     const Vec3 position = exit->Owner().Position() + exit->entry_offset;
     PutPlayer(player, position);

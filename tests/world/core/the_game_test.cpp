@@ -104,6 +104,21 @@ TEST_F(Game, ASavedGameBringsBackThisScenesObjectsAndThePlayer) {
   EXPECT_LT(Distance(TheCamera::Get()->GetTargetPos(), {4, 0, 5}), 0.1f);
 }
 
+// A damaged or edited save may hold a place far from any ground, where the player would fall for good.
+TEST_F(Game, APlayerSavedOverNothingStartsWhereTheSceneSays) {
+  for (const Vec3& nowhere : {Vec3(500, 0, 0), Vec3(0, -400, 0), Vec3(3e30f, 1, -3e30f)}) {
+    world.Player().Owner().SetPosition({4, 0, 5});
+    TheGame::Get()->Save();
+    world.Saved().GetPlayerCharacter(0)->position = nowhere;
+    world.Saved().Save();
+    world.Restart();
+    world.Visit(here);
+    EXPECT_LT(Distance(world.Player().GetPosition(), kZero), 0.1f) << nowhere.x;
+    EXPECT_LT(Distance(TheCamera::Get()->GetTargetPos(), kZero), 2.0f);
+    EXPECT_LT(Distance(world.Saved().GetPlayerCharacter(0)->position, kZero), 0.1f);
+  }
+}
+
 TEST_F(Game, AnExitLeadsThePlayerAndTheirPetToTheOtherScenesEntry) {
   const std::string dog = world.Saved().AddCharacter("dog", here, kZero, kNoRotation)->uid;
   world.Player().Data()->AddPet(dog, "dog");
