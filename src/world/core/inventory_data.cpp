@@ -77,6 +77,7 @@ void InventoryData::RemoveItemAt(int slot, int quantity) {
 }
 
 void InventoryData::RemoveItem(const std::string& item_id, int quantity) {
+  if (item_id.empty()) return;
   // The id may be that of a stack which is about to go.
   const std::string wanted = item_id;
   for (int slot : items.Keys()) {
