@@ -89,7 +89,12 @@ void KeyControlsUI::NavigateTo(UISlot& slot, Move& move) {
 void KeyControlsUI::NavigateAuto(UISlotPanel& panel, Move& move) {
   const int before = panel.selection_index;
   panel.selection_index += Choose(move.dir, -1, 1, -panel.slots_per_row, panel.slots_per_row);
-  if (panel.IsSelectedInvisible()) NavigateFrom(&panel, move);
+  if (panel.IsSelectedInvisible()) {
+    const UISlotPanel* focused = UISlotPanel::GetFocusedPanel();
+    NavigateFrom(&panel, move);
+    // A link of the hidden slot may have carried the cursor into another panel, which keeps it.
+    if (UISlotPanel::GetFocusedPanel() != focused) return;
+  }
   if (panel.IsSelectedValid()) return;
   if (panel.unfocus_when_out) {
     UISlotPanel::UnfocusAll();

@@ -193,6 +193,20 @@ TEST_F(Gamepad, HiddenSlotsArePassedOverAndNoMoveGoesRoundInCircles) {
   EXPECT_EQ(After({Tab}), "none") << "The cursor was left on a hidden slot";
 }
 
+TEST_F(Gamepad, AHiddenSlotsLinkCarriesTheCursorOutOfAPanelThatLetsGoAtItsEdge) {
+  Begin(R"(
+- {name: Row, UISlotPanel: {slots: [A, B], unfocus_when_out: true}, children: [{UISlot: {}, copies: [{name: A}, {name: B}]}]}
+- {name: Beside, UISlotPanel: {slots: [X, Y]}, children: [{UISlot: {}, copies: [{name: X}, {name: Y}]}]})");
+  UseGamepad();
+  Get<UISlotPanel>("Row").Show();
+  Get<UISlotPanel>("Beside").Show();
+  Get<UISlotPanel>("Row").Focus();
+  Get<UISlot>("B").Hide();
+  Get<UISlot>("B").right = &Get<UISlot>("Y");
+  EXPECT_EQ(After({Right}), "Beside 1");
+  EXPECT_EQ(After({Right}), "Beside 1") << "Beside keeps the cursor at its edge";
+}
+
 TEST_F(Gamepad, AnItemsMenuBorrowsTheFocusAndTheReaderClosesOnTheNextPress) {
   Begin();
   Put("Inventory", 1, "note");
