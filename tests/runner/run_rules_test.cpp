@@ -17,6 +17,24 @@ class RunRules : public RunnerTest {
   RunRules() { Preferences::SetInt("TotalCoins", 500); }
 };
 
+TEST_F(RunRules, AResumeBringsTheRunningDisplayBackOnlyToARun) {
+  const auto pause_and_resume = [&] {
+    play.TapKey(Key::Escape);
+    play.Tap("PauseMenu/Resume");
+    play.Wait(0.5f);
+  };
+  StartClearRun();
+  pause_and_resume();
+  EXPECT_TRUE(play.Shows("Hud/Pause"));
+  CrashInto("rail_blocker");
+  pause_and_resume();
+  EXPECT_FALSE(play.Shows("Hud/Pause")) << "Over the offer";
+  play.WaitUntil("the game-over menu", [&] { return play.CanTap("GameOver/Restart"); });
+  pause_and_resume();
+  EXPECT_FALSE(play.Shows("Hud/Pause")) << "Over the game-over menu";
+  EXPECT_TRUE(play.CanTap("GameOver/Restart"));
+}
+
 TEST_F(RunRules, NeitherAMilestoneNorASecondCrashKeepsTheSpeedOfARecovery) {
   StartClearRun();
   CrashInto("rail_blocker");

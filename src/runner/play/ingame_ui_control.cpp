@@ -132,7 +132,8 @@ void Quib_IngameUiControl::OnButtonClick(std::string name) {
 
 void Quib_IngameUiControl::SetPaused(bool paused) {
   Clock::SetScale(paused ? 0.0f : 1.0f);
-  SetShown(HUD, !paused);
+  // The offer and the game-over menu keep the running display hidden.
+  SetShown(HUD, !paused && !*isGameEnd);
   SetShown(ResumeMenuParent, paused);
   paused ? ShowBottomBanner() : HideBanners();
   PlayClick();
