@@ -23,7 +23,13 @@ TEST_F(RunRules, AResumeBringsTheRunningDisplayBackOnlyToARun) {
     play.Tap("PauseMenu/Resume");
     play.Wait(0.5f);
   };
-  StartClearRun();
+  ClearTheTrack();
+  Launch(kFirstLevelScene);
+  pause_and_resume();
+  EXPECT_FALSE(play.Shows("Hud/Pause")) << "Over the tutorial";
+  Scenes::Find<Tutorials>()->ActivateCountDown();
+  StopGifts();
+  AwaitHud();
   pause_and_resume();
   EXPECT_TRUE(play.Shows("Hud/Pause"));
   CrashInto("rail_blocker");

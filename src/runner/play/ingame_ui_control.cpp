@@ -131,9 +131,10 @@ void Quib_IngameUiControl::OnButtonClick(std::string name) {
 }
 
 void Quib_IngameUiControl::SetPaused(bool paused) {
+  // The tutorial, the count-down, the offer and the game-over menu keep the running display hidden.
+  if (paused && Clock::Scale() != 0.0f) wasHudShown = HUD && HUD->Active();
   Clock::SetScale(paused ? 0.0f : 1.0f);
-  // The offer and the game-over menu keep the running display hidden.
-  SetShown(HUD, !paused && !*isGameEnd);
+  SetShown(HUD, !paused && wasHudShown);
   SetShown(ResumeMenuParent, paused);
   paused ? ShowBottomBanner() : HideBanners();
   PlayClick();

@@ -73,6 +73,8 @@ class Quib_IngameUiControl : public AdvertViewer {
 
   Ref<PlayerController> playerScript;
   bool isShowGameEndMenu = false;
+  // As it was when the game was paused, and will be again.
+  bool wasHudShown = true;
   // The milestones passed.
   int addSpped = 0;
 };
