@@ -71,6 +71,9 @@ void AnimalWild::OnFrame() {
 
   if (state == AnimalState::Wander) {
     Wander();
+  } else if (state != AnimalState::MoveTo && !GetTarget()) {
+    // What it watched, fled or fought is gone. It calms down, and looks about again from the next frame.
+    return StopAction();
   } else if (state == AnimalState::Alerted) {
     StayAlert();
   } else if (HasHadEnough()) {
@@ -106,9 +109,7 @@ Vec3 AnimalWild::FindWanderTarget() {
 }
 
 void AnimalWild::StayAlert() {
-  const SceneObject* target = GetTarget();
-  if (!target) return StopAction();
-  character->FaceTorward(target->Position());
+  character->FaceTorward(GetTarget()->Position());
   if (state_timer > reaction_time) ReactToThreat();
 }
 
@@ -116,7 +117,6 @@ void AnimalWild::StayAlert() {
 bool AnimalWild::HasHadEnough() const {
   if (state == AnimalState::MoveTo) return character->HasReachedMoveTarget();
   const SceneObject* target = GetTarget();
-  if (!target) return true;
   if (force_action || state_timer <= action_duration) return false;
   const Vec3 pos = Owner().Position();
   if (state == AnimalState::Escape) return Length(Flat(target->Position() - pos)) > detect_range;

@@ -83,6 +83,7 @@ class AnimalWild : public Mind {
   void Engage(AnimalState reaction);
   void Order(AnimalState reaction, PlayerCharacter* player, Destructible* other);
   void Wander();
+  // These two while it has a target.
   void StayAlert();
   bool HasHadEnough() const;
   void SlowUpdate();
