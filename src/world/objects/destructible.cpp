@@ -68,7 +68,8 @@ void Destructible::OnFrame() {
     hbar = hp_bar->Copy(&Owner())->Find<HPBar>();
     if (hbar) hbar->target = this;
   }
-  if (!dead && hp_regen > kLeastRegen) Regenerate();
+  // It shakes and shows its bar in a pause too, but heals only while game hours pass.
+  if (!dead && hp_regen > kLeastRegen && !IsWorldPaused()) Regenerate();
 }
 
 void Destructible::Regenerate() {

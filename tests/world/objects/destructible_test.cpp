@@ -39,9 +39,19 @@ TEST_F(DestructibleTest, ArmourNeverStopsAWholeHitAndDeathComesOnce) {
   EXPECT_FALSE(Saved().HasCustomInt("rock_hp"));
 }
 
-TEST_F(DestructibleTest, DamageIsSavedButRegenerationIsNot) {
+TEST_F(DestructibleTest, HealingStandsStillInAPauseAndIsNotSaved) {
   EnterWith("hp_regen: 5");
   Rock().TakeDamage(60);
+  // A paused clock keeps the pace it had, here 0.1 game hours a frame.
+  TheGame& game = *TheGame::Get();
+  const float usual = std::exchange(game.speed_multiplier, 900.0f);
+  RunFrames();
+  game.Pause();
+  RunFrames(30);
+  EXPECT_EQ(Rock().hp, 40) << "no game hours pass in a pause";
+  game.speed_multiplier = usual;
+  game.Unpause();
+  RunFrames();
   PassHours(3.5f);
   EXPECT_EQ(Rock().hp, 43);
   SaveAndReturn();
