@@ -56,6 +56,9 @@ void GameController::OnEnable() {
 }
 
 void GameController::OnDisable() {
+  // Layers stay apart across scene loads, and the home animal, which is on the unqueried layer, would fall
+  // through its garden.
+  Physics::SetLayersMeet(0, QueryFilter::kUnqueriedLayer, true);
   CancelAllCalls();
   PlayerController::DestroyUpCoins->Leave(this);
 }

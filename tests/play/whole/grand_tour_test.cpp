@@ -23,6 +23,7 @@ class GrandTour : public testing::Test, public Thornmere::WorldPlay {
     // Which quickens time and bends the world.
     bool in_a_run = false;
   };
+  int arrivals = 0;
 
   // Nothing of the scene before may linger.
   void ArriveAt(const std::string& scene, const Arrival& expected) {
@@ -38,9 +39,12 @@ class GrandTour : public testing::Test, public Thornmere::WorldPlay {
       EXPECT_EQ(Clock::Scale(), 1.0f);
       EXPECT_EQ(Rendering::Globals().vectors["_Offset"], Vec4(0.0f));
     }
-    Screenshot("tour/" + scene);
+    Screenshot(fmt::format("tour/{:02}_{}", ++arrivals, scene));
   }
-  void ArriveHome() { ArriveAt("MainScene", {.banner = Edge::Bottom, .music = false}); }
+  void ArriveHome() {
+    ArriveAt("MainScene", {.banner = Edge::Bottom, .music = false});
+    EXPECT_NEAR(Scenes::FindTagged("Player")->Position().y, 0.0f, 0.05f) << "It should stand on its rug";
+  }
 
   float PitchOfItsAnswer() {
     Speak(1.0f, 180.0f);
