@@ -50,11 +50,12 @@ class Journey : public testing::Test {
         thing.name + " gives way", [&] { return !standing; }, 40);
   }
 
-  // By the jetty.
-  void SailTo(const std::string& scene) {
-    const Vec3 jetty = play.Named("Exit").Position();
-    play.WalkTo(jetty, 3);
-    play.TapWorld(jetty);
+  // From the sign beside the jetty, with a tap on the boat or the far end of the jetty.
+  void SailTo(const std::string& scene, std::string_view tapped) {
+    play.WalkTo(play.Named("JettySign").Position(), 1);
+    const SceneObject& jetty = play.Named("Exit");
+    play.TapWorld(tapped == "boat" ? play.Named("Boat").Position() + kUp * 2.0f
+                                   : jetty.Position() - jetty.Forward() * 4.0f);
     play.WaitForScene(scene);
     play.Wait(1);
   }
@@ -221,7 +222,7 @@ TEST_F(Journey, ASavedGameKeepsTheCampAndTheIsland) {
   play.WalkTo(play.Named("Flagpole").Position(), 2);
   play.Tap("Halyard/Lower");
 
-  SailTo("WorldIsle");
+  SailTo("WorldIsle", "boat");
   play.Screenshot("journey/landing");
   EXPECT_EQ(Biomes().size(), 24u);
   EXPECT_EQ(ZoneHere().data->id, "meadow");
@@ -275,7 +276,7 @@ TEST_F(Journey, ASavedGameKeepsTheCampAndTheIsland) {
   EXPECT_FALSE(Plant::GetByUID(felled));
   play.Screenshot("journey/loaded");
 
-  SailTo(WorldPlay::kCamp);
+  SailTo(WorldPlay::kCamp, "jetty");
   EXPECT_TRUE(Plant::GetByUID(seedling));
   EXPECT_EQ(play.OnGround("wood"), wood_lying);
   EXPECT_FALSE(play.Named("Flag").Active());
