@@ -2,11 +2,11 @@
 
 #include "app/home/ui_main_scene.h"
 #include "app/home/walking.h"
-#include "app/shell/showing.h"
 #include "platform/audio/sound_source.h"
 #include "platform/base/log.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/showing.h"
 #include "platform/services/preferences.h"
 #include "platform/sky/sky.h"
 
@@ -63,7 +63,7 @@ void UISelect::OnStart() {
 
 void UISelect::ShowState(int index) {
   ShowOnly(Players, index);
-  Show(Button_Select, index != selectIndex);
+  SetShown(Button_Select, index != selectIndex);
 }
 
 void UISelect::Browse(int step) {

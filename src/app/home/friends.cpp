@@ -4,9 +4,9 @@
 
 #include "app/home/audio_manager.h"
 #include "app/shell/player_prefs_key.h"
-#include "app/shell/showing.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/showing.h"
 #include "platform/services/preferences.h"
 #include "platform/services/sharing.h"
 

@@ -1,10 +1,10 @@
 #include "app/home/mining_trolley.h"
 
 #include "app/home/walking.h"
-#include "app/shell/showing.h"
 #include "platform/base/log.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/scene/showing.h"
 #include "platform/ui/controls.h"
 
 namespace pipkin {
@@ -56,8 +56,8 @@ void MiningTrolley::GetOff() {
 
 void MiningTrolley::SetRiding(bool riding) {
   IsOn = riding;
-  Show(GetOffButton, riding);
-  for (SceneObject* control : {GetOnButton, MoveButton, JumpButton, BackButton}) Show(control, !riding);
+  SetShown(GetOffButton, riding);
+  for (SceneObject* control : {GetOnButton, MoveButton, JumpButton, BackButton}) SetShown(control, !riding);
   if (!PlayerTrans) return;
   if (Body* body = PlayerTrans->Find<Body>()) body->kinematic = riding;
   if (auto* walker = PlayerTrans->Find<CharacterMoveController>()) walker->SetEnabled(!riding);

@@ -6,7 +6,6 @@
 #include "app/home/walking.h"
 #include "app/shell/fade_in.h"
 #include "app/shell/player_prefs_key.h"
-#include "app/shell/showing.h"
 #include "app/talking/player_ani_controller.h"
 #include "app/talking/repeat_state_machine.h"
 #include "app/talking/ui_mixer.h"
@@ -16,6 +15,7 @@
 #include "platform/render/virtual_camera.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/showing.h"
 #include "platform/services/product.h"
 #include "platform/services/sharing.h"
 
@@ -162,7 +162,7 @@ void UIMainScene::SetView(PlayerState view) {
 
 void UIMainScene::SetSteering(bool steering) {
   if (PlayerMove) PlayerMove->SetEnabled(steering);
-  Show(MoveControls, steering);
+  SetShown(MoveControls, steering);
 }
 
 // An attentive animal answers speech and touches.

@@ -1,8 +1,8 @@
 #include "app/home/ui_weather.h"
 
 #include "app/shell/player_prefs_key.h"
-#include "app/shell/showing.h"
 #include "platform/render/texture.h"
+#include "platform/scene/showing.h"
 #include "platform/sky/sky.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
@@ -79,13 +79,13 @@ void UIWeather::Hide() {
 }
 
 void UIWeather::OverHide() {
-  Show(Panel_Weather, false);
-  Show(Panel_Time, false);
+  SetShown(Panel_Weather, false);
+  SetShown(Panel_Time, false);
 }
 
 void UIWeather::ShowCommon(bool shown) {
-  Show(Panel_Common, shown);
-  Show(MiniMap, shown);
+  SetShown(Panel_Common, shown);
+  SetShown(MiniMap, shown);
 }
 
 void UIWeather::SetWeatherID(int id) {

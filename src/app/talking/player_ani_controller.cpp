@@ -1,7 +1,6 @@
 #include "app/talking/player_ani_controller.h"
 
 #include "app/shell/player_prefs_key.h"
-#include "app/shell/showing.h"
 #include "app/talking/repeat_state_machine.h"
 #include "platform/animation/animator.h"
 #include "platform/device/screen.h"
@@ -10,6 +9,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/fields.h"
+#include "platform/scene/showing.h"
 
 namespace pipkin {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "app/ads/mobile_ads_manager.h"
 #include "app/shell/player_prefs_key.h"
-#include "app/shell/showing.h"
 #include "app/talking/repeat_state_machine.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/scenes.h"
+#include "platform/scene/showing.h"
 #include "platform/services/preferences.h"
 #include "platform/ui/controls.h"
 

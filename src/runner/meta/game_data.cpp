@@ -28,7 +28,7 @@ void Stored::Add(std::string_view key, int amount, int fallback) {
 }
 
 SceneObject* DrawFrom(const Objects& list, int spared) {
-  return EntryOf(list, Random().Int(0, static_cast<int>(list.size()) - spared));
+  return EntryAt(list, Random().Int(0, static_cast<int>(list.size()) - spared));
 }
 
 }  // namespace pipkin::runner

@@ -6,6 +6,7 @@
 
 #include "platform/scene/per_run.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/showing.h"
 
 namespace pipkin::runner {
 
@@ -77,18 +78,7 @@ inline constexpr char kFirstLevelScene[] = "Scene_TrainWayRunner_Block";
 // The runner tells things apart by a word in their tag or name.
 inline bool Contains(std::string_view text, std::string_view word) { return text.find(word) != text.npos; }
 
-// All three pass over an object that a scene has left out.
-inline void SetShown(SceneObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-inline void Show(SceneObject* object) { SetShown(object, true); }
-inline void Hide(SceneObject* object) { SetShown(object, false); }
-
 using Objects = std::vector<Ref<SceneObject>>;
-// Null outside the list.
-inline SceneObject* EntryOf(const Objects& list, int index) {
-  return index >= 0 && index < std::ssize(list) ? list[index].Get() : nullptr;
-}
 inline void SetAllShown(const Objects& list, bool shown) {
   for (SceneObject* object : list) SetShown(object, shown);
 }

@@ -108,7 +108,7 @@ void SelectScene::UpdateMapState() {
   const bool open = IsOpen(currentChapter);
   SetShown(LockPanel, !open);
   SetAllShown(HideObj, open);
-  if (SceneObject* note = EntryOf(LockInfo, currentChapter - 2); note && !open) {
+  if (SceneObject* note = EntryAt(LockInfo, currentChapter - 2); note && !open) {
     Show(note);
     lockPanelAnim->Fire("Show");
   }

@@ -84,7 +84,7 @@ bool StoreMenu::Sell(const Shelf& shelf) {
     return false;
   }
   Stored::Add(shelf.cost_key, kPriceRise, shelf.first_cost);
-  Show(EntryOf(shelf.indicators, shelf.Level()));
+  Show(EntryAt(shelf.indicators, shelf.Level()));
   Stored::Add(shelf.level_key, 1);
   return true;
 }

@@ -65,7 +65,7 @@ void ObjectGroupCreator::BuildRow(const Vec4& row, const Vec3& offsets) {
   std::array<SceneObject*, kLanes> lanes{};
   for (int lane = 0; lane < kLanes; ++lane) {
     const int number = Truncate(row[lane]);
-    const SceneObject* model = number == 0 ? nullptr : EntryOf(table.AllObjects, number);
+    const SceneObject* model = number == 0 ? nullptr : EntryAt(table.AllObjects, number);
     if (!model) continue;
     const Vec3 place = Owner().PointToWorld({table.lanePositions[lane], row.w, offsets[lane]});
     lanes[lane] = model->Copy(place, Owner().Rotation() * model->LocalRotation(), &Owner());

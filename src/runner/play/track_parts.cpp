@@ -137,7 +137,7 @@ void CoinRandomActivation::OnStart() {
   Show(DrawFrom(coins));
 }
 
-void RandomCoinActivation::OnStart() { Show(EntryOf(coinsGroup, Random().Int(1, 5) < 3 ? 1 : 0)); }
+void RandomCoinActivation::OnStart() { Show(EntryAt(coinsGroup, Random().Int(1, 5) < 3 ? 1 : 0)); }
 
 void RandomObjectEnabler::OnStart() {
   for (int draw = 0; draw < NumOfEnableObjs; ++draw) Show(DrawFrom(objects));

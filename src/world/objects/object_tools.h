@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/random.h"
+#include "platform/scene/showing.h"
 #include "world/core/player_data.h"
 #include "world/core/scene_nav.h"
 #include "world/core/the_game.h"
@@ -16,12 +17,9 @@ bool IsOfThisScene(const Record* record) {
   return record && record->scene == SceneNav::GetCurrentScene();
 }
 
-// Effects and models are optional everywhere, so these two accept null.
+// Effects are optional everywhere, so this accepts null.
 inline void ShowEffect(const SceneObject* effect, const Vec3& pos) {
   if (effect) effect->Copy(pos, kNoRotation);
-}
-inline void SetShown(SceneObject* object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 
 // A step along the ground in any direction.

@@ -4,13 +4,14 @@
 
 #include "platform/scene/scene_object.h"
 
-// For the panels and models that a scene may leave out.
+// For the panels and models that a scene may leave out: each of these passes over a null object.
 namespace pipkin {
 
-inline void Show(SceneObject* object, bool shown = true) {
+inline void SetShown(SceneObject* object, bool shown) {
   if (object) object->SetActive(shown);
 }
-inline void Hide(SceneObject* object) { Show(object, false); }
+inline void Show(SceneObject* object) { SetShown(object, true); }
+inline void Hide(SceneObject* object) { SetShown(object, false); }
 
 // Null outside the list.
 template <class T>
