@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 #include "support/play_through.h"
+#include "support/test_app.h"
 
 namespace pipkin {
 namespace {
@@ -74,7 +75,7 @@ class RandomPlayer {
 
 std::vector<std::string> ShippedScenes() {
   std::vector<std::string> names;
-  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content/scenes";
+  const auto folder = std::filesystem::path(BuildFolder()) / "content/scenes";
   for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
     if (file.is_regular_file()) names.push_back(file.path().stem());
   }
