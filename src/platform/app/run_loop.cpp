@@ -12,7 +12,6 @@
 #include "platform/device/device.h"
 #include "platform/render/rendering.h"
 #include "platform/scene/clock.h"
-#include "platform/scene/scene_loader.h"
 #include "platform/scene/scenes.h"
 
 namespace pipkin {
@@ -61,7 +60,6 @@ void Run(const RunOptions& options) {
   RequireWritable(options.screenshot_file);
   RequireWritable(options.statistics_file);
   Application app(options.app);
-  SceneLoader::Current().refuses_faults = true;
   LoadFirstScene(options.scene);
 
   RunStatistics statistics;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/data_node.h"
+#include "platform/base/log.h"
 #include "platform/scene/scene_object.h"
 
 namespace pipkin {
@@ -17,6 +18,9 @@ class SceneBuilder {
   // `description` must outlive the builder.
   SceneObject* MakeObjects(const DataNode& description, std::string name);
   void SetFields();
+  // The error lines written since the builder was made, those of the templates and assets that it read on the
+  // way among them.
+  int Faults() const { return tally_.Errors(); }
 
   // Destroys a scene's top object and returns its children, dormant and without a parent.
   static std::vector<SceneObject*> ReleaseChildren(SceneObject& top);
@@ -38,6 +42,7 @@ class SceneBuilder {
   std::vector<WrittenFields> written_;
   std::vector<Ref<SceneObject>> removed_;
   std::vector<const DataNode*> open_templates_;
+  Log::ErrorTally tally_;
 };
 
 // "Slot#2" is the second called Slot, and "Slot" the first.

@@ -1,7 +1,6 @@
 #include "platform/scene/scene_loader.h"
 
 #include "platform/assets/asset_store.h"
-#include "platform/base/log.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/fields.h"
 #include "platform/scene/scene_builder.h"
@@ -36,13 +35,18 @@ const DataNode* ReadScene(std::string_view name) {
   return description;
 }
 
-SceneObject& BuildScene(const DataNode& description) {
+struct BuiltScene {
+  SceneObject& top;
+  int faults;
+};
+
+BuiltScene BuildScene(const DataNode& description) {
   SceneBuilder builder;
   SceneObject* top = builder.MakeObjects(description, "Scene");
   builder.SetFields();
   if (top->Find<Component>())
     Log::Error("{}: a scene's components belong on its children", description.File());
-  return *top;
+  return {*top, builder.Faults()};
 }
 
 }  // namespace
@@ -75,12 +79,12 @@ bool SceneLoader::LoadNow(std::string_view name) {
   unloaded.Raise();
   active_name = name;
   Clock::MarkSceneLoad();
-  const int errors_before = Log::ErrorCount();
-  SceneObject& scene = BuildScene(*description);
-  if (refuses_faults && Log::ErrorCount() > errors_before) {
+  const BuiltScene scene = BuildScene(*description);
+  if (refuses_faults && scene.faults > 0) {
+    scene.top.DestroyNow();
     throw ContentError(fmt::format("{}: the scene cannot be played with these faults", description->File()));
   }
-  Stage::Current().Wake(SceneBuilder::ReleaseChildren(scene));
+  Stage::Current().Wake(SceneBuilder::ReleaseChildren(scene.top));
   loaded.Raise();
   return true;
 }
@@ -106,7 +110,7 @@ void SceneLoader::RehearseAll() {
     Template(name);
   }
   for (const std::string& file : Assets::FilesIn(kSceneFolder)) {
-    LogFault([&] { BuildScene(Assets::ReadData(file)).DestroyNow(); });
+    LogFault([&] { BuildScene(Assets::ReadData(file)).top.DestroyNow(); });
   }
 }
 

@@ -24,9 +24,10 @@ class SceneLoader {
   // Builds every scene and template without waking any, so that their faults are logged.
   void RehearseAll();
 
-  // Scripts count on what their scene gives them. With this set, a scene that was built with faults throws
-  // ContentError before any of its hooks runs; without, it plays as far as it was built.
-  bool refuses_faults = false;
+  // Scripts count on what their scene gives them, so a scene that was built with faults (its own, or those of
+  // the templates and assets it read) throws ContentError before any of its hooks runs. Switched off, it
+  // plays as far as it was built.
+  bool refuses_faults = true;
   std::string active_name;
   Event<> unloaded;
   Event<> loaded;

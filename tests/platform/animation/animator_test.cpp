@@ -5,6 +5,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/clock.h"
 #include "platform/scene/registration.h"
+#include "platform/scene/scene_loader.h"
 #include "support/test_app.h"
 
 namespace pipkin {
@@ -238,6 +239,7 @@ TEST_F(AnimatorTest, AnExtendedGraphKeepsItsFirstState) {
 }
 
 TEST_F(AnimatorTest, FaultsAreReportedAndPlayGoesOn) {
+  SceneLoader::Current().refuses_faults = false;
   const std::pair<const char*, const char*> cases[] = {
       {"fade: 1", "needs a state"},
       {"states: {A: {then: B}, B: {then: C}}", "unknown state \"C\""},

@@ -1,4 +1,5 @@
 #include "platform/scene/registration.h"
+#include "platform/scene/scene_loader.h"
 #include "support/test_app.h"
 
 namespace pipkin {
@@ -129,6 +130,7 @@ TEST_F(ContentFormat, EachFaultIsOneErrorWithItsPlaceAndTheRestIsBuilt) {
   Assets::Supply("templates/t/loop.yaml", "\nchildren: [{template: t/loop}]");
   Assets::Supply("templates/t/broken.yaml", "\na: [}");
   Assets::Supply("definitions/t/loop.yaml", "\nextends: t/loop");
+  SceneLoader::Current().refuses_faults = false;
   const std::pair<const char*, const char*> faults[] = {
       {"Lump: {}", "unknown component"},
       {"colour: red", "unknown key"},
@@ -150,6 +152,20 @@ TEST_F(ContentFormat, EachFaultIsOneErrorWithItsPlaceAndTheRestIsBuilt) {
     EXPECT_THAT(app.TakeErrors(), ElementsAre(AllOf(HasSubstr(".yaml:2: "), HasSubstr(reason)))) << line;
     EXPECT_TRUE(Scenes::FindNamed("Sound")) << line;
   }
+}
+
+TEST_F(ContentFormat, AFaultySceneIsRefusedWholeWhereverItsFaultLies) {
+  Assets::Supply("templates/t/broken.yaml", "\na: [}");
+  const char* const faults[] = {"Lamp: {fool: Oil}", "template: t/broken",
+                                "Lamp: {drops: !template t/broken}"};
+  for (const char* line : faults) {
+    EXPECT_THAT([&] { app.LoadScene(fmt::format("children:\n  - {{{}}}\n  - name: Sound", line)); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("cannot be played")))
+        << line;
+    EXPECT_FALSE(app.TakeErrors().empty()) << line;
+  }
+  app.LoadScene("children: [{name: Sound}]");
+  EXPECT_TRUE(Scenes::FindNamed("Sound"));
 }
 
 }  // namespace
