@@ -94,8 +94,4 @@ int GpuBuffer::ReadCounter() const {
   return std::min(counter, count_);
 }
 
-void GpuBuffer::CopyCounterTo(GpuBuffer& target, size_t byte_offset) const {
-  Counter().CopyTo(target, byte_offset);
-}
-
 }  // namespace pipkin

@@ -59,8 +59,6 @@ class GpuBuffer : public Object {
   void ResetCounter(int value = 0);
   // Never more than Count().
   int ReadCounter() const;
-  // As it stands, without waiting; it counts dropped appends too.
-  void CopyCounterTo(GpuBuffer& target, size_t byte_offset) const;
 
   // Driven by GpuContext.
   static void CompleteReads();

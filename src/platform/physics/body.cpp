@@ -12,10 +12,6 @@ void NoteNewCarrier(const SceneObject& object) {
 
 }  // namespace
 
-void Body::AddImpulse(const Vec3& impulse) {
-  if (!kinematic) velocity += impulse / std::max(mass, kLeastMass);
-}
-
 void Body::OnEnable() {
   all.Join(this);
   NoteNewCarrier(Owner());

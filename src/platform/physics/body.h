@@ -29,8 +29,6 @@ class Body : public EngineComponent {
   Vec3 velocity;
   Vec3 spin;  // Radians a second about each world axis.
 
-  void AddImpulse(const Vec3& impulse);
-
   void OnEnable() override;
   void OnDisable() override;
 };

@@ -84,7 +84,6 @@ class SphereCollider : public Collider {
   SERIALISED_AFTER(Collider, centre, radius);
 
   void SetCentre(const Vec3& value) { Set(centre, value); }
-  void SetRadius(float value) { Set(radius, value); }
 
  private:
   std::unique_ptr<Shape> MakeShape(const Vec3& scale) const override;
@@ -104,7 +103,6 @@ class CapsuleCollider : public Collider {
   SERIALISED_AFTER(Collider, centre, radius, height, axis);
 
   void SetCentre(const Vec3& value) { Set(centre, value); }
-  void SetRadius(float value) { Set(radius, value); }
   void SetHeight(float value) { Set(height, value); }
 
  private:
@@ -124,7 +122,6 @@ class MeshCollider : public Collider {
 
   // Also after the same mesh has been given new triangles.
   void SetMesh(Mesh* value);
-  void SetConvex(bool value) { Set(convex, value); }
 
  private:
   std::unique_ptr<Shape> MakeShape(const Vec3& scale) const override;

@@ -62,11 +62,9 @@ TEST_F(Compute, CopiesKeepTheirOwnValuesBuffersAndKeywords) {
 TEST_F(Compute, AppendsStopAtCapacityAndAGoneBufferStopsTheKernel) {
   const int gather = program->FindKernel("Gather");
   {
-    GpuBuffer hits(10, sizeof(int)), arguments(2, sizeof(int));
+    GpuBuffer hits(10, sizeof(int));
     program->Bind(gather, "hits", &hits);
     program->Dispatch(gather, 1);
-    hits.CopyCounterTo(arguments, sizeof(int));
-    EXPECT_THAT(arguments.Read<int>(), ElementsAre(0, 256));
     EXPECT_EQ(hits.ReadCounter(), 10);
     EXPECT_THAT(hits.Read<int>(), Each(7));
   }

@@ -52,7 +52,7 @@ TEST_F(Bodies, ContactsBeginStayAndEndForBothSides) {
   EXPECT_THAT(floor.normal, IsNear(kDown, 0.001f));
   EXPECT_GT(walker.stays, 20);
 
-  The<Body>("Walker").AddImpulse(kUp * std::sqrt(2.0f * -Physics::Gravity().y));
+  The<Body>("Walker").velocity += kUp * std::sqrt(2.0f * -Physics::Gravity().y);
   app.RunSeconds(0.45f);
   EXPECT_THAT(walker.Take(), ElementsAre("end Floor"));
   EXPECT_NEAR(app.Named("Walker").Position().y, 1.0f, 0.06f);

@@ -75,8 +75,8 @@ class PhysicsTest : public testing::Test {
       slab->Add<BoxCollider>();
     } else {
       MeshCollider* collider = slab->Add<MeshCollider>();
+      collider->convex = floor == Floor::Hulls;
       collider->SetMesh(Mesh::Locate("box"));
-      collider->SetConvex(floor == Floor::Hulls);
     }
   }
 };
