@@ -1,8 +1,11 @@
-// PIPKIN_RANDOM_SECONDS and PIPKIN_RANDOM_SEED make a longer or another run of it.
+// PIPKIN_RANDOM_SECONDS and PIPKIN_RANDOM_SEED make a longer or another run of it. PIPKIN_RANDOM_TRACE names
+// a file that gets a line at every change of scene and every minute of play: the seconds played, the scene,
+// the kilobytes in use and the time scale.
 
 #include <malloc.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/device/device.h"
 #include "platform/math/random.h"
@@ -44,7 +47,8 @@ class RandomPlayer {
   static constexpr Key kKeys[] = {Key::W,      Key::A,      Key::S,      Key::D,         Key::Q,
                                   Key::E,      Key::Up,     Key::Down,   Key::Left,      Key::Right,
                                   Key::Space,  Key::Return, Key::Escape, Key::LeftShift, Key::LeftControl,
-                                  Key::Digit1, Key::Digit2, Key::Comma,  Key::Period};
+                                  Key::Digit1, Key::Digit2, Key::Comma,  Key::Period,    Key::R,
+                                  Key::G,      Key::F9};
 
   Vec2 Anywhere() { return PlayThrough::ScreenPoint({random_.Float(), random_.Float()}); }
 
@@ -87,15 +91,37 @@ class AnyScene : public testing::TestWithParam<std::string> {};
 
 TEST_P(AnyScene, SurvivesARandomPlayer) {
   constexpr float kSecondsAway = 8.0f;
+  constexpr float kTraceSeconds = 60.0f;
   const int seed = FromEnvironment("PIPKIN_RANDOM_SEED", 1);
   const int seconds = FromEnvironment("PIPKIN_RANDOM_SECONDS", 30);
+  std::ofstream trace;
+  if (const char* path = std::getenv("PIPKIN_RANDOM_TRACE")) trace.open(path);
   PlayThrough play({.size = Int2(240, 400), .seed = seed});
   play.Start("StartScene");
   RandomPlayer player(play, seed);
   size_t memory_at_half_time = 0;
+  std::string scene;
+  float scale_before = 1.0f;
+  float next_trace = 0.0f;
   for (float last_there = -kInfinity; Clock::RealNow() < seconds; player.Act()) {
-    if (Scenes::ActiveName() == GetParam()) last_there = Clock::RealNow();
-    if (Clock::RealNow() - last_there > kSecondsAway) Scenes::Load(GetParam());
+    const bool changed = Scenes::ActiveName() != scene;
+    // Every way out of a paused screen starts time again.
+    EXPECT_FALSE(changed && scale_before == 0.0f && Clock::Scale() == 0.0f)
+        << scene << " led to " << Scenes::ActiveName() << " with time standing still";
+    scene = Scenes::ActiveName();
+    if (trace.is_open() && (changed || Clock::RealNow() >= next_trace)) {
+      trace << fmt::format("{:.1f} {} {} {:g}", Clock::RealNow(), scene, mallinfo2().uordblks / 1024,
+                           Clock::Scale())
+            << std::endl;
+      if (Clock::RealNow() >= next_trace) next_trace += kTraceSeconds;
+    }
+    if (scene == GetParam()) last_there = Clock::RealNow();
+    if (Clock::RealNow() - last_there > kSecondsAway) {
+      // No player can jump back, so it does what the ways out of a paused screen do.
+      Clock::SetScale(1.0f);
+      Scenes::Load(GetParam());
+    }
+    scale_before = Clock::Scale();
     if (Clock::RealNow() < seconds / 2) memory_at_half_time = mallinfo2().uordblks;
   }
   RecordProperty("kilobytes_at_half_time", static_cast<int>(memory_at_half_time / 1024));
