@@ -144,6 +144,8 @@ void PlayerCharacterCombat::TakeDamage(int damage) {
 void PlayerCharacterCombat::Kill() {
   if (is_dead) return;
   character->StopMove();
+  // Whoever dies in their sleep must not leave the clock hurrying on toward the game-over panel.
+  character->StopSleep();
   is_dead = true;
   Show(death_fx, death_sound);
   onDeath.Raise();

@@ -120,7 +120,9 @@ TEST_F(Actions, SleepHurriesTheClockAndHealsUntilSomethingWakesTheSleeper) {
   Give("tea");
   const std::function<void()> wakers[] = {
       [&] { HoldKey(Key::W, 0.2f); }, [&] { Player().Combat()->TakeDamage(1); },
-      [&] { Inventory().EatItem(0); }, [&] { Player().TriggerAction(0.1f); }};
+      [&] { Inventory().EatItem(0); }, [&] { Player().TriggerAction(0.1f); },
+      // Last, since the dead stay dead.
+      [&] { Player().Kill(); }};
   for (const auto& wake : wakers) {
     Player().Attributes()->SetAttribute(AttributeType::Health, 50.0f);
     Player().Sleep(&bed);
