@@ -71,6 +71,19 @@ BENCHMARK(FurUpdate)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
+// The same with the triangles sorted back to front each frame.
+void FurSortedUpdate(benchmark::State& state) {
+  TestApp app;
+  FurRenderer& fur = GrowFur(app, state.range());
+  fur.furRendererSettings.isAlphaSortingEnabled = true;
+  app.RunFrames(2);
+  for (auto _ : state) {
+    fur.updateAndRenderFur();
+    WaitForKernels(fur);
+  }
+}
+BENCHMARK(FurSortedUpdate)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
 // The least that filling the same vertex buffer can cost.
 void FurBareKernel(benchmark::State& state) {
   TestApp app;
@@ -105,7 +118,13 @@ void FurPlacement(benchmark::State& state) {
 }
 BENCHMARK(FurPlacement)->Unit(benchmark::kMillisecond);
 
-// The longest frame while the tool scatters that many, and the longest once the fur is rebuilt with them.
+double MillisecondsOfFrames(TestApp& app, int count = 1) {
+  const auto start = std::chrono::steady_clock::now();
+  app.RunFrames(count);
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The longest frame while the tool scatters that many and the fur is rebuilt with them.
 void FurPlacementFrames(benchmark::State& state) {
   for (auto _ : state) {
     TestApp app;
@@ -113,16 +132,34 @@ void FurPlacementFrames(benchmark::State& state) {
     auto& tool = *fur.Owner().Add<FurCreator>();
     tool.groomContainer = Assets::Keep(std::make_unique<GroomContainer>());
     tool.addStrands();
-    while (tool.isPlacing()) {
-      const auto start = std::chrono::steady_clock::now();
-      app.RunFrames();
-      const std::chrono::duration<double, std::milli> frame = std::chrono::steady_clock::now() - start;
-      double& longest = state.counters[fur.getTrianglesCount() == 0 ? "scattering_ms" : "rebuilt_ms"].value;
-      longest = std::max(longest, frame.count());
-    }
+    double longest = 0.0;
+    while (tool.isPlacing() || fur.isRebuilding()) longest = std::max(longest, MillisecondsOfFrames(app));
+    state.counters["longest_ms"] = longest;
+    state.counters["strands"] = fur.furContainer->layerStrandsList[0].layerHairStrands.size();
   }
 }
 BENCHMARK(FurPlacementFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The longest frame of a rebuild as the tool asks for one, beside the longest of the fur before and after it.
+void FurRebuildFrames(benchmark::State& state) {
+  for (auto _ : state) {
+    TestApp app;
+    FurRenderer& fur = GrowFur(app, state.range());
+    double usual = 0.0;
+    for (int frame = 0; frame < 5; ++frame) usual = std::max(usual, MillisecondsOfFrames(app));
+    fur.furContainer->recreateAll.Raise();
+    double longest = 0.0;
+    int frames = 0;
+    for (; fur.isRebuilding(); ++frames) longest = std::max(longest, MillisecondsOfFrames(app));
+    double after = 0.0;
+    for (int frame = 0; frame < 5; ++frame) after = std::max(after, MillisecondsOfFrames(app));
+    state.counters["before_ms"] = usual;
+    state.counters["rebuilding_ms"] = longest;
+    state.counters["after_ms"] = after;
+    state.counters["frames"] = frames;
+  }
+}
+BENCHMARK(FurRebuildFrames)->Arg(8000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace pipkin::TuftwickGroomingTool

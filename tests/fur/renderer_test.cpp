@@ -267,6 +267,62 @@ TEST(FurRenderer, RebuildsForANewIdAndLeavesNothingBehind) {
   EXPECT_EQ(Scenes::ObjectCount(), 2);
 }
 
+// Tens of thousands of strands need more new buffers than one frame can fill.
+TEST(FurRenderer, ALargeRebuildIsMadeOverFramesWhileTheOldFurStays) {
+  FurryBall ball;
+  ball.Tool().RemoveNow();
+  const std::vector<HairStrand> placed = ball.Layer().layerHairStrands.items();
+  const auto strands = [&](int count) {
+    std::vector<HairStrand> many;
+    for (int i = 0; i < count; ++i) many.push_back(placed[i % placed.size()]);
+    return many;
+  };
+  FurRenderer& fur = ball.Fur();
+  ball.Layer().layerHairStrands = strands(6000);
+  fur.recreateAll();
+  ball.RunFrames(3);
+  const std::vector<FurVertex> before = VerticesOf(fur);
+
+  ball.Layer().layerHairStrands = strands(8000);
+  fur.furContainer->recreateAll.Raise();
+  ball.RunFrames();
+  ASSERT_TRUE(fur.isRebuilding());
+  ball.Layer().layerHairStrands = strands(9000);
+  int frames = 1;
+  for (; fur.isRebuilding() && frames < 30; ++frames) {
+    ASSERT_EQ(fur.getVerticesCount(), 6000 * kRows * 2);
+    ASSERT_TRUE(std::ranges::equal(VerticesOf(fur), before, [](const FurVertex& a, const FurVertex& b) {
+      return a.vertices == b.vertices;
+    })) << "the old fur stays as it was drawn";
+    ball.RunFrames();
+  }
+  EXPECT_GT(frames, 2);
+  ASSERT_FALSE(fur.isRebuilding());
+  ASSERT_EQ(fur.getVerticesCount(), 9000 * kRows * 2) << "the change during the rebuild is in it";
+
+  // The same frames after an immediate rebuild give the same fur, with the same culling records.
+  const auto settle = [&] {
+    ball.RunFrames(4);
+    std::vector<Vec3> positions;
+    for (const FurVertex& vertex : VerticesOf(fur)) positions.push_back(vertex.vertices);
+    const std::vector<Int3> all = DrawnTriangles(fur);
+    ball.ViewFrom(15.0f);
+    const std::vector<Int3> thinned = DrawnTriangles(fur);
+    ball.ViewFrom(3.0f);
+    return std::tuple(positions, all, thinned);
+  };
+  const auto [madeAhead, allAhead, thinnedAhead] = settle();
+  fur.recreateAll();
+  ball.RunFrames();
+  const auto [madeAtOnce, allAtOnce, thinnedAtOnce] = settle();
+  ASSERT_EQ(madeAhead.size(), madeAtOnce.size());
+  EXPECT_EQ(madeAhead, madeAtOnce);
+  EXPECT_EQ(allAhead, allAtOnce);
+  EXPECT_EQ(thinnedAhead, thinnedAtOnce);
+  EXPECT_EQ(std::ssize(thinnedAhead), 8 * CSThread::numGroups(9000, 3));
+  EXPECT_THAT(ball.TakeErrors(), testing::IsEmpty());
+}
+
 TEST(FurRenderer, ACopyRebuildsWithItsOwnObjectsAlone) {
   FurryBall ball;
   FurRenderer& original = ball.Fur();

@@ -6,9 +6,9 @@
 
 namespace pipkin::TuftwickGroomingTool {
 
-void FurContainer::update() {
+void FurContainer::update(MadeAhead* madeAhead) {
   if (!std::exchange(NeedsUpdate, false)) return;
-  recreateHairStrandsBuffers();
+  recreateHairStrandsBuffers(madeAhead);
   for (HairStrandLayer& layer : layerStrandsList) {
     for (ClumpModifierLayer& modifier : layer.clumpsModifiers) {
       modifier.recreateClumpBuffer();
@@ -16,11 +16,28 @@ void FurContainer::update() {
     }
   }
   updateClumpAttrationCurveBuffer();
-  initLodTriangleIndices(layerStrandsList);
+  if (madeAhead && std::ssize(madeAhead->triangleIndices) == combinedIndicesCount()) {
+    initLods();
+    TriangleIndexArray = std::move(madeAhead->triangleIndices);
+  } else {
+    initLodTriangleIndices(layerStrandsList);
+  }
 }
 
-void FurContainer::recreateHairStrandsBuffers() {
-  for (HairStrandLayer& layer : layerStrandsList) layer.recreateHairStrandsBuffers();
+int FurContainer::combinedIndicesCount() {
+  int count = 0;
+  for (HairStrandLayer& layer : layerStrandsList) {
+    count += std::ssize(layer.CardMesh().Indices()) * layer.layerHairStrands.size();
+  }
+  return count;
+}
+
+void FurContainer::recreateHairStrandsBuffers(MadeAhead* madeAhead) {
+  for (size_t i = 0; i < layerStrandsList.size(); ++i) {
+    const bool hasOne = madeAhead && i < madeAhead->strandsBuffers.size();
+    layerStrandsList[i].recreateHairStrandsBuffers(hasOne ? std::move(madeAhead->strandsBuffers[i])
+                                                          : nullptr);
+  }
 }
 
 void FurContainer::updateClumpAttrationCurveBuffer() {

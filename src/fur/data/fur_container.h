@@ -33,8 +33,14 @@ class FurContainer : public Asset {
   // Of the whole fur mesh: layer by layer and strand by strand, a whole card for each.
   std::vector<uint32_t> TriangleIndexArray;
 
-  void update();
-  void recreateHairStrandsBuffers();
+  // What a renderer has made ahead, over several frames, for the strands that the asset holds now.
+  struct MadeAhead {
+    std::vector<std::shared_ptr<GpuBuffer>> strandsBuffers;  // One for each layer.
+    std::vector<uint32_t> triangleIndices;                   // For TriangleIndexArray.
+  };
+  // A part of `madeAhead` that is missing, or no longer fits, is made again.
+  void update(MadeAhead* madeAhead = nullptr);
+  void recreateHairStrandsBuffers(MadeAhead* madeAhead = nullptr);
   void updateClumpAttrationCurveBuffer();
   void recreateCardMeshes();
   void disposeBuffers();
@@ -50,6 +56,7 @@ class FurContainer : public Asset {
   bool hasLayer(int index) const { return index >= 0 && index < layerCount(); }
   // At least 1.
   int getCombinedVerticesCount();
+  int combinedIndicesCount();
   // An index past the end means the last layer.
   int getLayerStrandsCount(int index) const;
   // Null before the first `update`.

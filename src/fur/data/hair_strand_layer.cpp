@@ -95,7 +95,11 @@ void HairStrandLayer::recreateCardMesh() {
                                           MeshBaker::FullMeshBufferStride);
 }
 
-void HairStrandLayer::recreateHairStrandsBuffers() { hairStrandsBuffer = layerHairStrands.upload(); }
+void HairStrandLayer::recreateHairStrandsBuffers(std::shared_ptr<GpuBuffer> madeAhead) {
+  const bool fits = madeAhead && madeAhead->Count() == layerHairStrands.size() &&
+                    madeAhead->Stride() == sizeof(HairStrand::Record);
+  hairStrandsBuffer = fits ? layerHairStrands.uploaded(std::move(madeAhead)) : layerHairStrands.upload();
+}
 
 void HairStrandLayer::passCardMeshPropertiesToComputeShader(int kernel, ComputeProgram& program) {
   if (!hairStrandsBuffer) {

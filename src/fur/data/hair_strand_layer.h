@@ -74,7 +74,8 @@ class HairStrandLayer {
   // Made on first use.
   const Mesh& CardMesh();
   void recreateCardMesh();
-  void recreateHairStrandsBuffers();
+  // `madeAhead`, if it holds one record for each strand, is taken in place of a new upload.
+  void recreateHairStrandsBuffers(std::shared_ptr<GpuBuffer> madeAhead = nullptr);
   void passCardMeshPropertiesToComputeShader(int kernel, ComputeProgram& program);
 
   bool hasClumps() const { return !clumpsModifiers.empty(); }

@@ -51,8 +51,16 @@ class SharedArray {
     return records;
   }
 
-  std::shared_ptr<GpuBuffer> upload() const {
-    auto buffer = std::make_shared<GpuBuffer>(toRecords());
+  // Records [first, first + count), for a buffer that is written a slice at a time.
+  void recordsInto(int first, int count, Record* out) const {
+    for (int i = 0; i < count; ++i) out[i] = items()[first + i].convertToStruct();
+  }
+  // Whether both are the same items, and neither has been replaced or read back since one was copied.
+  bool sharesItemsWith(const SharedArray& other) const { return slot_->items == other.slot_->items; }
+
+  std::shared_ptr<GpuBuffer> upload() const { return uploaded(std::make_shared<GpuBuffer>(toRecords())); }
+  // For a buffer that already holds these items' records: later read-backs come from it.
+  std::shared_ptr<GpuBuffer> uploaded(std::shared_ptr<GpuBuffer> buffer) const {
     slot_->uploaded = buffer;
     return buffer;
   }

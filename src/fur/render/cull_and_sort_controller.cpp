@@ -25,7 +25,8 @@ struct CullTriangleStruct {
   float depth;
   int strand;
 };
-static_assert(sizeof(DrawArguments) == 20 && sizeof(CullTriangleStruct) == 20);
+static_assert(sizeof(DrawArguments) == 20 &&
+              sizeof(CullTriangleStruct) == CullAndSortController::TriangleRecordBytes);
 
 // For each layer: its first triangle, and how many one card has.
 std::vector<Int2> cardRunsOf(FurContainer& furContainer) {
@@ -38,33 +39,51 @@ std::vector<Int2> cardRunsOf(FurContainer& furContainer) {
   return runs;
 }
 
+bool fits(const std::unique_ptr<GpuBuffer>& triangles, int count) {
+  return triangles && triangles->Count() == count && triangles->Stride() == sizeof(CullTriangleStruct);
+}
+
 }  // namespace
 
 CullAndSortController::CullAndSortController(const Mesh& furMesh, FurContainer& furContainer,
-                                             const FurRendererSettings& settings)
+                                             const FurRendererSettings& settings,
+                                             std::unique_ptr<GpuBuffer> initialisedTriangles)
     : RenderMeshArguments(1, sizeof(DrawArguments)),
       settings(settings),
       cullAndDistanceComputeShader(copyProgram("CullingComputeShader")),
       distanceAndVisibility(cullAndDistanceComputeShader->FindKernel("DistanceAndVisibility")),
       assembleIndicesKernel(cullAndDistanceComputeShader->FindKernel("AssembleIndices")),
-      frustumCullingAndLodOnlyKernel(cullAndDistanceComputeShader->FindKernel("FrustomCullingAndLodOnly")),
-      triangles(furMesh.TriangleCount(), sizeof(CullTriangleStruct)) {
-  setIndexCount(triangles.Count() * 3);
+      frustumCullingAndLodOnlyKernel(cullAndDistanceComputeShader->FindKernel("FrustomCullingAndLodOnly")) {
+  const bool isInitialised = fits(initialisedTriangles, furMesh.TriangleCount());
+  triangles = isInitialised
+                  ? std::move(initialisedTriangles)
+                  : std::make_unique<GpuBuffer>(furMesh.TriangleCount(), sizeof(CullTriangleStruct));
+  setIndexCount(triangles->Count() * 3);
   ComputeProgram& program = *cullAndDistanceComputeShader;
-  const int initialize = program.FindKernel("Initialize");
-  for (int kernel :
-       {initialize, distanceAndVisibility, assembleIndicesKernel, frustumCullingAndLodOnlyKernel}) {
+  for (int kernel : {distanceAndVisibility, assembleIndicesKernel, frustumCullingAndLodOnlyKernel}) {
     program.Bind(kernel, ShaderID::MESH_INDEX_BUFFER, &furMesh.IndexBuffer());
     program.Bind(kernel, ShaderID::FUR_MESH_BUFFER, &furMesh.VertexBuffer());
-    program.Bind(kernel, ShaderID::TRIANGLES, &triangles);
+    program.Bind(kernel, ShaderID::TRIANGLES, triangles.get());
   }
   program.Set(ShaderID::VERTEX_BUFFER_STRIDE, furMesh.Layout().stride);
-  program.Set(ShaderID::TRIANGLES_COUNT, triangles.Count());
+  program.Set(ShaderID::TRIANGLES_COUNT, triangles->Count());
   program.Set(ShaderID::IS_FLIPPED_Y, -1.0f);
+  if (!isInitialised) {
+    initializeTriangles(furMesh.IndexBuffer(), furMesh.VertexBuffer(), *triangles, cardRunsOf(furContainer));
+  }
+}
 
-  const GpuBuffer cardRuns(cardRunsOf(furContainer));
-  program.Bind(initialize, "cardRuns", &cardRuns);
-  program.Dispatch(initialize, CSThread::toCsGroups(triangles.Count()));
+void CullAndSortController::initializeTriangles(const GpuBuffer& meshIndices, const GpuBuffer& meshVertices,
+                                                GpuBuffer& triangles, const std::vector<Int2>& cardRuns) {
+  const std::unique_ptr<ComputeProgram> program = copyProgram("CullingComputeShader");
+  const int initialize = program->FindKernel("Initialize");
+  const GpuBuffer runs(cardRuns);
+  program->Bind(initialize, ShaderID::MESH_INDEX_BUFFER, &meshIndices);
+  program->Bind(initialize, ShaderID::FUR_MESH_BUFFER, &meshVertices);
+  program->Bind(initialize, ShaderID::TRIANGLES, &triangles);
+  program->Bind(initialize, "cardRuns", &runs);
+  program->Set(ShaderID::TRIANGLES_COUNT, triangles.Count());
+  program->Dispatch(initialize, CSThread::toCsGroups(triangles.Count()));
 }
 
 CullAndSortController::Sorting::Sorting(int trianglesCount)
@@ -90,11 +109,18 @@ void CullAndSortController::update(const Camera* camera, const FurContainer& fur
   if (mode == Mode::Sorted) {
     cullAndDistanceComputeShader->Set(ShaderID::LOD_SKIP_STRANDS_COUNT, skip);
     sortTriangles();
-  } else if (mode == Mode::FrustumAndLod || mode != writtenMode || skip != writtenSkip) {
+  } else if (mode == Mode::FrustumAndLod || !holdsTriangles(mode, skip)) {
     dropTriangles(skip, mode == Mode::FrustumAndLod);
   }
   writtenMode = mode;
   writtenSkip = skip;
+}
+
+// Without culling by the view, the indices depend only on the strands skipped: a new mesh's own are those of
+// every strand.
+bool CullAndSortController::holdsTriangles(Mode mode, int skip) const {
+  const auto isUnculled = [](Mode written) { return written == Mode::Everything || written == Mode::Lod; };
+  return skip == writtenSkip && (mode == writtenMode || (isUnculled(mode) && isUnculled(writtenMode)));
 }
 
 CullAndSortController::Mode CullAndSortController::wantedMode() const {
@@ -141,24 +167,24 @@ void CullAndSortController::sendCommonValues(const Camera& camera) {
 }
 
 void CullAndSortController::dropTriangles(int skip, bool outsideTheView) {
-  setIndexCount(triangles.Count() * 3);
+  setIndexCount(triangles->Count() * 3);
   ComputeProgram& program = *cullAndDistanceComputeShader;
   program.Set(ShaderID::LOD_SKIP_STRANDS_COUNT, skip);
   program.Set(ShaderID::IS_FRUSTUM_CULLING_ENABLED, outsideTheView);
-  program.Dispatch(frustumCullingAndLodOnlyKernel, CSThread::toCsGroups(triangles.Count()));
+  program.Dispatch(frustumCullingAndLodOnlyKernel, CSThread::toCsGroups(triangles->Count()));
 }
 
 void CullAndSortController::sortTriangles() {
   ComputeProgram& program = *cullAndDistanceComputeShader;
-  if (!sorting) sorting.emplace(triangles.Count());
+  if (!sorting) sorting.emplace(triangles->Count());
   auto& [visibleTriangles, sortedKeys, bitonicSorter] = *sorting;
   visibleTriangles.ResetCounter();
   program.Bind(distanceAndVisibility, ShaderID::VISIBLE_TRIANGLES, &visibleTriangles);
-  program.Dispatch(distanceAndVisibility, CSThread::toCsGroups(triangles.Count()));
+  program.Dispatch(distanceAndVisibility, CSThread::toCsGroups(triangles->Count()));
   const int visible = visibleTriangles.ReadCounter();
   setIndexCount(visible * 3);
   if (visible == 0) return;
-  bitonicSorter.sort(sortedKeys, triangles);
+  bitonicSorter.sort(sortedKeys, *triangles);
   program.Bind(assembleIndicesKernel, ShaderID::KEYS, &sortedKeys);
   program.Set(ShaderID::NUM_VISIBLE_TRIANGLES_COUNT, visible);
   program.Dispatch(assembleIndicesKernel, CSThread::toCsGroups(visible));

@@ -20,8 +20,17 @@ class FurContainer;
 // unseen triangles, and back to front when the fur is blended.
 class CullAndSortController {
  public:
-  // `furMesh` was built from `furContainer`. It and `settings` must outlive this.
-  CullAndSortController(const Mesh& furMesh, FurContainer& furContainer, const FurRendererSettings& settings);
+  // The size of one triangle's record that the kernels keep.
+  static constexpr int TriangleRecordBytes = 20;
+
+  // `furMesh` was built from `furContainer`. It and `settings` must outlive this. `initialisedTriangles`,
+  // made ahead by initializeTriangles for this mesh, is taken if it has a record for each triangle.
+  CullAndSortController(const Mesh& furMesh, FurContainer& furContainer, const FurRendererSettings& settings,
+                        std::unique_ptr<GpuBuffer> initialisedTriangles = nullptr);
+  // Writes the record of each triangle of a fur mesh. `cardRuns` holds, for each layer, its first triangle
+  // and how many one card has.
+  static void initializeTriangles(const GpuBuffer& meshIndices, const GpuBuffer& meshVertices,
+                                  GpuBuffer& triangles, const std::vector<Int2>& cardRuns);
   ~CullAndSortController();
 
   // Beyond the cull distance.
@@ -45,6 +54,7 @@ class CullAndSortController {
   };
 
   Mode wantedMode() const;
+  bool holdsTriangles(Mode mode, int skip) const;
   void setupLod(const Camera& camera, const FurContainer& furContainer, const Vec3& objectPosition);
   void setLodIndex(int index, const FurContainer& furContainer);
   void sendCommonValues(const Camera& camera);
@@ -57,7 +67,7 @@ class CullAndSortController {
   int distanceAndVisibility;
   int assembleIndicesKernel;
   int frustumCullingAndLodOnlyKernel;
-  GpuBuffer triangles;
+  std::unique_ptr<GpuBuffer> triangles;
   // Most fur is never sorted, and a large coat's buffers take a while to make.
   struct Sorting {
     explicit Sorting(int trianglesCount);

@@ -4,6 +4,7 @@
 #include "fur/data/fur_container.h"
 #include "fur/render/cull_and_sort_controller.h"
 #include "fur/render/error_logger.h"
+#include "fur/render/fur_rebuild.h"
 #include "fur/render/mesh_baker.h"
 #include "fur/sim/sdf_collider.h"
 #include "fur/sim/verlet_simulation.h"
@@ -19,6 +20,8 @@ namespace {
 
 // The kernels have culled the sorted triangles already.
 constexpr float kSortedBoundsSize = 1e6f;
+// Of a rebuild's buffers, written in one frame. A fur that needs no more is rebuilt at once.
+constexpr size_t kRebuildBytesPerFrame = size_t{12} << 20;
 
 }  // namespace
 
@@ -55,14 +58,18 @@ void FurRenderer::drawSorted() {
                            Bounds::Around(kZero, Vec3(kSortedBoundsSize)), Owner().Layer());
 }
 
-void FurRenderer::initialize() {
-  bakeBody();
+void FurRenderer::initialize() { initialize(nullptr); }
+
+// The body stays as it was baked while a rebuild made ahead swaps the fur.
+void FurRenderer::initialize(FurRebuild* madeAhead) {
+  if (!madeAhead || !meshBaker) bakeBody();
   ErrorLogger::checkGpuSkinning(*meshBaker, Sibling<Renderer>());
   loadDefaultMaterial();
   listenTo(furContainer);
   if (!furContainer) return;
 
   furContainer->recreateCardMeshes();
+  if (madeAhead && !madeAhead->fits(*furContainer)) madeAhead = nullptr;
   verticesCount = furContainer->getCombinedVerticesCount();
   if (furRendererSettings.isAlphaSortingEnabled && verticesCount > PerformanceWarningPolyCount) {
     Log::Warning(
@@ -71,8 +78,11 @@ void FurRenderer::initialize() {
   }
   currentFurContainerID = furContainer->id;
   furContainer->NeedsUpdate = true;
-  furContainer->update();
-  createRendererObject(verticesCount, furContainer->TriangleIndexArray);
+  FurContainer::MadeAhead strands = madeAhead ? madeAhead->takeStrands() : FurContainer::MadeAhead{};
+  furContainer->update(&strands);
+  createRendererObject(verticesCount, furContainer->TriangleIndexArray,
+                       madeAhead ? madeAhead->takeVertices() : nullptr,
+                       madeAhead ? madeAhead->takeIndices() : nullptr);
 
   const Mesh& furMesh = *renderersController.hairMesh;
   computeShader = copyProgram(ShaderID::FUR_RENDERER_CS_NAME);
@@ -82,24 +92,56 @@ void FurRenderer::initialize() {
   computeShader->Bind(updateFurMeshKernel, ShaderID::FUR_MESH_BUFFER, &furMesh.VertexBuffer());
   verletSimulation = std::make_unique<VerletSimulation>(verticesCount, furRendererSettings);
   verletSimulation->setFurMeshBuffer(furMesh.VertexBuffer(), furMesh.Layout().stride);
+  if (madeAhead) verletSimulation->useNodeBuffers(madeAhead->takeNodes(), madeAhead->takeRestPositions());
   if (furMesh.TriangleCount() > 0) {
-    cullAndSortController =
-        std::make_unique<CullAndSortController>(furMesh, *furContainer, furRendererSettings);
+    cullAndSortController = std::make_unique<CullAndSortController>(
+        furMesh, *furContainer, furRendererSettings, madeAhead ? madeAhead->takeCullTriangles() : nullptr);
   }
   setupCollidersBuffer();
 }
 
 void FurRenderer::clearResources() {
+  clearFur();
+  releaseBody();
+}
+
+void FurRenderer::clearFur() {
+  rebuild.reset();
   verletSimulation.reset();
   cullAndSortController.reset();
   computeShader.reset();
-  releaseBodyAndMesh();
+  releaseMesh();
   if (builtContainer) builtContainer->disposeBuffers();
 }
 
 void FurRenderer::recreateAll() {
   clearResources();
   initialize();
+}
+
+// Nothing is made ahead for a fur that has not been built, or that one frame can build.
+void FurRenderer::recreateSoon() {
+  if (!furContainer || !areResourcesReadyToRender()) return recreateAll();
+  auto next = std::make_unique<FurRebuild>(*furContainer, atLeastOneLayerHasMotionEnabled());
+  if (next->bytes() <= kRebuildBytesPerFrame) return recreateAll();
+  rebuild = std::move(next);
+}
+
+bool FurRenderer::advanceRebuild() {
+  if (!rebuild || !furContainer) return true;
+  if (!rebuild->fits(*furContainer)) {
+    rebuild = std::make_unique<FurRebuild>(*furContainer, atLeastOneLayerHasMotionEnabled());
+  }
+  // An export needs the fur as it is now. Otherwise the frame that swaps the fur has nothing else to make.
+  while (IsCreateMeshPass && !rebuild->isReady()) rebuild->advance(SIZE_MAX);
+  if (!rebuild->isReady()) {
+    rebuild->advance(kRebuildBytesPerFrame);
+    return false;
+  }
+  const std::unique_ptr<FurRebuild> madeAhead = std::move(rebuild);
+  clearFur();
+  initialize(madeAhead.get());
+  return true;
 }
 
 // A copy never shares its original's fur objects, so the ones it has are its own to destroy.
@@ -121,7 +163,7 @@ void FurRenderer::listenTo(FurContainer* asset) {
   if (builtContainer == asset) return;
   if (builtContainer) builtContainer->recreateAll.Leave(this);
   builtContainer = asset;
-  if (asset) asset->recreateAll.Join(this, &FurRenderer::recreateAll);
+  if (asset) asset->recreateAll.Join(this, &FurRenderer::recreateSoon);
 }
 
 void FurRenderer::recreateMaterial() {
@@ -136,6 +178,7 @@ void FurRenderer::loadDefaultMaterial() {
 
 void FurRenderer::updateAndRenderFur() {
   checkForNewFurContainer();
+  if (!advanceRebuild()) return;
   const Camera* camera = Extensions::getCamera(lodCamera);
   if (!camera) {
     ErrorLogger::logNoCamera();

@@ -7,6 +7,7 @@ namespace pipkin::TuftwickGroomingTool {
 
 class CullAndSortController;
 class FurContainer;
+class FurRebuild;
 class HairStrandLayer;
 class VerletSimulation;
 
@@ -65,7 +66,10 @@ class FurRenderer : public StrandRenderer {
 
   void initialize();
   void clearResources();
+  // At once. The asset's `recreateAll` instead makes a large fur's new buffers over the next frames, while
+  // the fur that is there stays as it was last drawn.
   void recreateAll();
+  bool isRebuilding() const { return rebuild != nullptr; }
   // For a copy of another renderer: rebuilds it once the frame is over.
   Routine recreateOnObjectDuplication();
   // After its fields have been edited: gives it an empty asset if it has none, and listens to the one it has.
@@ -98,6 +102,12 @@ class FurRenderer : public StrandRenderer {
   const VerletSimulationSettings& motionSettings() const override;
   void beginFrameRendering() { updateAndRenderFur(); }
   void listenTo(FurContainer* asset);
+  void initialize(FurRebuild* madeAhead);
+  // All but the baked body.
+  void clearFur();
+  void recreateSoon();
+  // False while a rebuild is still being made, which takes this frame's share of the work.
+  bool advanceRebuild();
   bool isCulled() const;
   bool isWatched() const;
   void growFur(const Camera& camera);
@@ -115,6 +125,7 @@ class FurRenderer : public StrandRenderer {
   bool holdsExport = false;
   // The asset that it listens to and whose buffers it will release.
   Ref<FurContainer> builtContainer;
+  std::unique_ptr<FurRebuild> rebuild;
 };
 
 }  // namespace pipkin::TuftwickGroomingTool

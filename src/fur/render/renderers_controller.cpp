@@ -38,8 +38,10 @@ TuftwickRenderersController::~TuftwickRenderersController() = default;
 
 void TuftwickRenderersController::createRendererObject(bool isHighDefinition, bool isUniversal,
                                                        Material* motionVectorMaterial, int verticesCount,
-                                                       const std::vector<uint32_t>& triangleIndices) {
-  createFurMesh(verticesCount, triangleIndices);
+                                                       const std::vector<uint32_t>& triangleIndices,
+                                                       std::unique_ptr<GpuBuffer> vertices,
+                                                       std::unique_ptr<GpuBuffer> indices) {
+  createFurMesh(verticesCount, triangleIndices, std::move(vertices), std::move(indices));
   hairMeshMeshRenderer = showMeshOn(hairMeshRendererObject, "FurRenderer");
   hairMeshMeshRenderer->tracesDynamicGeometry = isHighDefinition;
   if (isUniversal) return;
@@ -58,8 +60,11 @@ FurMeshRenderer* TuftwickRenderersController::showMeshOn(Ref<SceneObject>& objec
 }
 
 Mesh& TuftwickRenderersController::createFurMesh(int verticesCount,
-                                                 const std::vector<uint32_t>& triangleIndices) {
+                                                 const std::vector<uint32_t>& triangleIndices,
+                                                 std::unique_ptr<GpuBuffer> vertices,
+                                                 std::unique_ptr<GpuBuffer> indices) {
   hairMesh = std::make_unique<Mesh>(furVertexLayout(), verticesCount, triangleIndices);
+  hairMesh->UseBuffers(std::move(vertices), std::move(indices));
   hairMeshBuffer = &hairMesh->VertexBuffer();
   return *hairMesh;
 }

@@ -35,10 +35,15 @@ class TuftwickRenderersController {
   std::unique_ptr<Mesh> hairMesh;
   Ref<GpuBuffer> hairMeshBuffer;
 
+  // The two buffers, if given, were made ahead for this mesh: see Mesh::UseBuffers.
   void createRendererObject(bool isHighDefinition, bool isUniversal, Material* motionVectorMaterial,
-                            int verticesCount, const std::vector<uint32_t>& triangleIndices);
+                            int verticesCount, const std::vector<uint32_t>& triangleIndices,
+                            std::unique_ptr<GpuBuffer> vertices = nullptr,
+                            std::unique_ptr<GpuBuffer> indices = nullptr);
   // Its vertices are FurMeshCreator::MeshBufferData, all zero.
-  Mesh& createFurMesh(int verticesCount, const std::vector<uint32_t>& triangleIndices);
+  Mesh& createFurMesh(int verticesCount, const std::vector<uint32_t>& triangleIndices,
+                      std::unique_ptr<GpuBuffer> vertices = nullptr,
+                      std::unique_ptr<GpuBuffer> indices = nullptr);
 
   // For each frame in which the fur has moved. `source` may be null.
   void setupRenderers(bool isCreateMeshPass, Material* material, const Vec3& position, const Renderer* source,

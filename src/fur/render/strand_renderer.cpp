@@ -32,14 +32,20 @@ void StrandRenderer::loadMaterials(const std::string& postfix) {
   if (!motionVectorMaterial) motionVectorMaterial = keep(DefaultMaterialLoader::createMotionVectorMaterial());
 }
 
-void StrandRenderer::createRendererObject(int verticesCount, const std::vector<uint32_t>& triangleIndices) {
+void StrandRenderer::createRendererObject(int verticesCount, const std::vector<uint32_t>& triangleIndices,
+                                          std::unique_ptr<GpuBuffer> vertices,
+                                          std::unique_ptr<GpuBuffer> indices) {
   renderersController.createRendererObject(isHighDefinitionPipeline, isUniversalPipeline,
-                                           motionVectorMaterial, verticesCount, triangleIndices);
+                                           motionVectorMaterial, verticesCount, triangleIndices,
+                                           std::move(vertices), std::move(indices));
 }
 
-void StrandRenderer::releaseBodyAndMesh() {
+void StrandRenderer::releaseBody() {
   sdfColliderCommon.reset();
   meshBaker.reset();
+}
+
+void StrandRenderer::releaseMesh() {
   colliders.dispose();
   renderersController.destroy();
 }

@@ -49,9 +49,17 @@ class StrandRenderer : public Component {
 
   void bakeBody();
   void loadMaterials(const std::string& postfix);
-  void createRendererObject(int verticesCount, const std::vector<uint32_t>& triangleIndices);
+  void createRendererObject(int verticesCount, const std::vector<uint32_t>& triangleIndices,
+                            std::unique_ptr<GpuBuffer> vertices = nullptr,
+                            std::unique_ptr<GpuBuffer> indices = nullptr);
   void setupCollidersBuffer() { colliders.setupCollidersBuffer(sphereColliders, capsuleColliders); }
-  void releaseBodyAndMesh();
+  void releaseBodyAndMesh() {
+    releaseMesh();
+    releaseBody();
+  }
+  void releaseBody();
+  // With the colliders' buffer.
+  void releaseMesh();
 
   // The strands are objects of their own, which would hang in the air when the body is hidden.
   bool isBodyHidden() const { return CurrentRenderer && !CurrentRenderer->Enabled(); }

@@ -51,6 +51,19 @@ void VerletSimulation::setFurMeshBuffer(const GpuBuffer& furMeshBuffer, int furM
   compute->Bind(verletKernel, ShaderID::FUR_MESH_BUFFER, &furMeshBuffer);
 }
 
+void VerletSimulation::useNodeBuffers(std::unique_ptr<GpuBuffer> nodes,
+                                      std::unique_ptr<GpuBuffer> restPositions) {
+  const auto fits = [this](const std::unique_ptr<GpuBuffer>& buffer, size_t stride) {
+    return buffer && buffer->Count() == nodesCount && buffer->Stride() == static_cast<int>(stride);
+  };
+  if (verletNodesBuffer || !fits(nodes, sizeof(VerletNodeStruct)) ||
+      !fits(restPositions, sizeof(RestPositionStruct))) {
+    return;
+  }
+  verletNodesBuffer = std::move(nodes);
+  verletRestPositionsBuffer = std::move(restPositions);
+}
+
 void VerletSimulation::setupWind(ComputeProgram& compute, int kernel,
                                  FurRendererSettings& furRendererSettings) {
   WindProperties& wind = furRendererSettings.windProperties;

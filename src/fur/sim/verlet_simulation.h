@@ -45,6 +45,9 @@ class VerletSimulation {
   std::unique_ptr<GpuBuffer> verletNodesBuffer;
 
   void setFurMeshBuffer(const GpuBuffer& furMeshBuffer, int furMeshBufferStride);
+  // Zeroed nodes made ahead, for the first layer that moves. Either is dropped unless it has one record for
+  // each node.
+  void useNodeBuffers(std::unique_ptr<GpuBuffer> nodes, std::unique_ptr<GpuBuffer> restPositions);
   static void setupWind(ComputeProgram& compute, int kernel, FurRendererSettings& furRendererSettings);
 
   // For each layer, before and after its card kernel. A layer without settings stands still.

@@ -35,6 +35,15 @@ GpuBuffer::GpuBuffer(int count, int stride, const void* records)
   }
 }
 
+GpuBuffer::GpuBuffer(int count, int stride, Unfilled) : count_(std::max(count, 0)), stride_(stride) {
+  glGenBuffers(1, &id_);
+  glBindBuffer(GL_COPY_WRITE_BUFFER, id_);
+  // The one record that an empty buffer still has is never written by a fill.
+  const std::vector<std::byte> spare(count_ == 0 ? stride : 0);
+  glBufferData(GL_COPY_WRITE_BUFFER, std::max<size_t>(Bytes(), stride), count_ == 0 ? spare.data() : nullptr,
+               GL_DYNAMIC_DRAW);
+}
+
 GpuBuffer::~GpuBuffer() { glDeleteBuffers(1, &id_); }
 
 size_t GpuBuffer::Fitted(size_t size, size_t offset) const {

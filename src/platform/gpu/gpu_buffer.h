@@ -64,6 +64,11 @@ class GpuBuffer : public Object {
   static void CompleteReads();
 
  private:
+  friend class GpuBufferFill;
+  // Its contents are whatever the driver gives: only GpuBufferFill, which writes all of them, makes these.
+  struct Unfilled {};
+  GpuBuffer(int count, int stride, Unfilled);
+
   void CopyForLater(const Object* owner, std::function<void(const GpuBuffer&)> done) const;
   void CopyTo(GpuBuffer& target, size_t offset) const;
   size_t Fitted(size_t size, size_t offset) const;

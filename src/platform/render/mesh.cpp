@@ -97,4 +97,15 @@ GpuBuffer& Mesh::IndexBuffer() const {
   return *index_buffer_;
 }
 
+void Mesh::UseBuffers(std::unique_ptr<GpuBuffer> vertices, std::unique_ptr<GpuBuffer> indices) {
+  if (layout_ && vertices && !vertex_buffer_ && vertices->Count() == vertex_count_ &&
+      vertices->Stride() == layout_->stride) {
+    vertex_buffer_ = std::move(vertices);
+  }
+  if (layout_ && indices && !index_buffer_ && indices->Count() == std::ssize(data_.indices) &&
+      indices->Stride() == sizeof(uint32_t)) {
+    index_buffer_ = std::move(indices);
+  }
+}
+
 }  // namespace pipkin

@@ -91,6 +91,9 @@ class Mesh : public Asset {
   // Made on first use and again after Set. What kernels write there is drawn, and never comes back to Data.
   GpuBuffer& VertexBuffer() const;
   GpuBuffer& IndexBuffer() const;
+  // For a mesh whose vertices exist only on the GPU: buffers made ahead, in the place of those made on first
+  // use. Each is taken only if there is none yet and its size is right; the indices must be Indices().
+  void UseBuffers(std::unique_ptr<GpuBuffer> vertices, std::unique_ptr<GpuBuffer> indices);
 
  private:
   MeshData data_;

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "platform/compute/compute_program.h"
 #include "platform/gpu/gl.h"
+#include "platform/gpu/gpu_buffer_fill.h"
 #include "platform/gpu/gpu_program.h"
 #include "support/test_app.h"
 
@@ -83,6 +86,26 @@ TEST_F(Compute, ALaterReadGivesTheContentsAtTheRequest) {
   EXPECT_TRUE(result.empty());
   app.RunFrames();
   EXPECT_THAT(result, ElementsAre(1, 2));
+}
+
+TEST_F(Compute, AFillWritesEveryRecordInSlicesBeforeItHandsTheBufferOver) {
+  GpuBufferFill numbered(1000, sizeof(int), [](int first, int count, std::byte* out) {
+    for (int i = 0; i < count; ++i) reinterpret_cast<int*>(out)[i] = first + i;
+  });
+  GpuBufferFill zeros(1000, 12);
+  std::vector<size_t> slices;
+  while (!numbered.Done()) {
+    EXPECT_FALSE(numbered.Take());
+    slices.push_back(numbered.Advance(997));
+  }
+  EXPECT_THAT(slices, ElementsAre(996, 996, 996, 996, 16)) << "whole records only";
+  while (!zeros.Done()) zeros.Advance(1);
+  const std::unique_ptr<GpuBuffer> made = numbered.Take();
+  ASSERT_TRUE(made);
+  EXPECT_FALSE(numbered.Take());
+  const std::vector<int> read = made->Read<int>();
+  EXPECT_TRUE(std::ranges::equal(read, std::views::iota(0, 1000)));
+  EXPECT_THAT(zeros.Take()->Read<int>(), Each(0));
 }
 
 TEST(Gpu, FaultsAreReportedOnceWithTheirPlace) {
