@@ -140,7 +140,8 @@ void FurPlacementFrames(benchmark::State& state) {
 }
 BENCHMARK(FurPlacementFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The longest frame of a rebuild as the tool asks for one, beside the longest of the fur before and after it.
+// The longest frame of a rebuild as the tool asks for one, beside the longest of the fur before and after it,
+// and a frame that rebuilds all at once.
 void FurRebuildFrames(benchmark::State& state) {
   for (auto _ : state) {
     TestApp app;
@@ -153,6 +154,12 @@ void FurRebuildFrames(benchmark::State& state) {
     for (; fur.isRebuilding(); ++frames) longest = std::max(longest, MillisecondsOfFrames(app));
     double after = 0.0;
     for (int frame = 0; frame < 5; ++frame) after = std::max(after, MillisecondsOfFrames(app));
+    // All within one frame, as recreateAll does it.
+    const auto start = std::chrono::steady_clock::now();
+    fur.recreateAll();
+    app.RunFrames();
+    state.counters["at_once_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.counters["before_ms"] = usual;
     state.counters["rebuilding_ms"] = longest;
     state.counters["after_ms"] = after;

@@ -103,6 +103,7 @@ void FurRenderer::initialize(FurRebuild* madeAhead) {
 void FurRenderer::clearResources() {
   clearFur();
   releaseBody();
+  retired.clear();
 }
 
 void FurRenderer::clearFur() {
@@ -139,9 +140,20 @@ bool FurRenderer::advanceRebuild() {
     return false;
   }
   const std::unique_ptr<FurRebuild> madeAhead = std::move(rebuild);
-  clearFur();
+  retireFur();
   initialize(madeAhead.get());
   return true;
+}
+
+// Releasing a large fur's buffers takes a while too, so they go one in each of the next frames.
+void FurRenderer::retireFur() {
+  retired.emplace_back(std::move(verletSimulation));
+  retired.emplace_back(std::move(cullAndSortController));
+  retired.emplace_back(std::move(renderersController.hairMesh));
+  if (!builtContainer) return clearFur();
+  for (const HairStrandLayer& layer : builtContainer->layerStrandsList)
+    retired.push_back(layer.hairStrandsBuffer);
+  clearFur();
 }
 
 // A copy never shares its original's fur objects, so the ones it has are its own to destroy.
@@ -177,6 +189,7 @@ void FurRenderer::loadDefaultMaterial() {
 }
 
 void FurRenderer::updateAndRenderFur() {
+  if (!retired.empty()) retired.pop_back();
   checkForNewFurContainer();
   if (!advanceRebuild()) return;
   const Camera* camera = Extensions::getCamera(lodCamera);

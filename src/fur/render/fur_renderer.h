@@ -105,6 +105,7 @@ class FurRenderer : public StrandRenderer {
   void initialize(FurRebuild* madeAhead);
   // All but the baked body.
   void clearFur();
+  void retireFur();
   void recreateSoon();
   // False while a rebuild is still being made, which takes this frame's share of the work.
   bool advanceRebuild();
@@ -126,6 +127,8 @@ class FurRenderer : public StrandRenderer {
   // The asset that it listens to and whose buffers it will release.
   Ref<FurContainer> builtContainer;
   std::unique_ptr<FurRebuild> rebuild;
+  // What a rebuild has replaced, still to be released.
+  std::vector<std::shared_ptr<const void>> retired;
 };
 
 }  // namespace pipkin::TuftwickGroomingTool
