@@ -50,12 +50,11 @@ class Journey : public testing::Test {
         thing.name + " gives way", [&] { return !standing; }, 40);
   }
 
-  // From the sign beside the jetty, with a tap on the boat or the far end of the jetty.
-  void SailTo(const std::string& scene, std::string_view tapped) {
+  // From the sign beside the jetty, with a tap on the boat that is moored there, which is in view and clear
+  // of the interface at both ends.
+  void SailTo(const std::string& scene) {
     play.WalkTo(play.Named("JettySign").Position(), 1);
-    const SceneObject& jetty = play.Named("Exit");
-    play.TapWorld(tapped == "boat" ? play.Named("Boat").Position() + kUp * 2.0f
-                                   : jetty.Position() - jetty.Forward() * 4.0f);
+    play.TapWorld(play.Named("Boat").Position() + kUp);
     play.WaitForScene(scene);
     play.Wait(1);
   }
@@ -222,7 +221,7 @@ TEST_F(Journey, ASavedGameKeepsTheCampAndTheIsland) {
   play.WalkTo(play.Named("Flagpole").Position(), 2);
   play.Tap("Halyard/Lower");
 
-  SailTo("WorldIsle", "boat");
+  SailTo("WorldIsle");
   play.Screenshot("journey/landing");
   EXPECT_EQ(Biomes().size(), 24u);
   EXPECT_EQ(ZoneHere().data->id, "meadow");
@@ -276,7 +275,7 @@ TEST_F(Journey, ASavedGameKeepsTheCampAndTheIsland) {
   EXPECT_FALSE(Plant::GetByUID(felled));
   play.Screenshot("journey/loaded");
 
-  SailTo(WorldPlay::kCamp, "jetty");
+  SailTo(WorldPlay::kCamp);
   EXPECT_TRUE(Plant::GetByUID(seedling));
   EXPECT_EQ(play.OnGround("wood"), wood_lying);
   EXPECT_FALSE(play.Named("Flag").Active());
