@@ -5,9 +5,7 @@
 
 namespace pipkin {
 
-Material* Renderer::SharedMaterial(int slot) const {
-  return slot >= 0 && slot < std::ssize(materials) ? materials[slot].Get() : nullptr;
-}
+Material* Renderer::SharedMaterial(int slot) const { return EntryAt(materials, slot); }
 
 void Renderer::SetMaterial(Material* material, int slot) {
   if (slot >= std::ssize(materials)) materials.resize(slot + 1);

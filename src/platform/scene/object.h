@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace pipkin {
 
@@ -63,6 +64,12 @@ class Ref {
   uint32_t slot_ = 0;
   uint32_t generation_ = 0;
 };
+
+// Null outside the list, and where its object is gone.
+template <class T>
+T* EntryAt(const std::vector<Ref<T>>& list, int index) {
+  return index >= 0 && index < std::ssize(list) ? list[index].Get() : nullptr;
+}
 
 // "Is it a T?" as a value, so that searches need not be templates.
 struct Kind {

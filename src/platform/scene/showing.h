@@ -13,12 +13,6 @@ inline void SetShown(SceneObject* object, bool shown) {
 inline void Show(SceneObject* object) { SetShown(object, true); }
 inline void Hide(SceneObject* object) { SetShown(object, false); }
 
-// Null outside the list.
-template <class T>
-T* EntryAt(const std::vector<Ref<T>>& list, int index) {
-  return index >= 0 && index < std::ssize(list) ? list[index].Get() : nullptr;
-}
-
 // The others go first, so that no two are ever in play together. Gives the one shown, or null.
 inline SceneObject* ShowOnly(const std::vector<Ref<SceneObject>>& list, int index) {
   SceneObject* chosen = EntryAt(list, index);
