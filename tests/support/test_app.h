@@ -39,7 +39,8 @@ class TestApp {
   // Ends the application and starts another on the same data folder, with no scene loaded.
   void Relaunch();
 
-  // Loads a scene written in the test. Its creation hooks have run, its start hooks have not.
+  // Loads a scene written in the test. Its creation hooks have run, its start hooks have not. Like the game,
+  // it throws ContentError for a scene with faults, unless SceneLoader::refuses_faults is switched off.
   void LoadScene(const std::string& yaml);
   // The object of that name, active or not. Throws when there is none.
   SceneObject& Named(std::string_view name) const;
