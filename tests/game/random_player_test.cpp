@@ -1,6 +1,6 @@
 // PIPKIN_RANDOM_SECONDS and PIPKIN_RANDOM_SEED make a longer or another run of it. PIPKIN_RANDOM_TRACE names
 // a file that gets a line at every change of scene and every minute of play: the seconds played, the scene,
-// the kilobytes in use and the time scale.
+// the kilobytes in use and the time scale. PIPKIN_RANDOM_DRAW=1 draws every frame, as the game does.
 
 #include <malloc.h>
 
@@ -9,6 +9,7 @@
 
 #include "platform/device/device.h"
 #include "platform/math/random.h"
+#include "platform/render/rendering.h"
 #include "platform/scene/clock.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
@@ -99,6 +100,7 @@ TEST_P(AnyScene, SurvivesARandomPlayer) {
   PlayThrough play({.size = Int2(240, 400), .seed = seed});
   play.Start("StartScene");
   RandomPlayer player(play, seed);
+  if (std::getenv("PIPKIN_RANDOM_DRAW")) Rendering::SetDrawing(true);
   size_t memory_at_half_time = 0;
   std::string scene;
   float scale_before = 1.0f;
