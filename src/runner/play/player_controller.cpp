@@ -82,6 +82,12 @@ void PlayerController::OnStart() {
   Clock::SetScale(1.0f);
 }
 
+void PlayerController::OnDestroy() {
+  // The run goes on quickening time while the next scene loads in the background; that scene starts at normal
+  // speed.
+  if (Clock::Scale() > 0.0f) Clock::SetScale(1.0f);
+}
+
 void PlayerController::OnPhysicsStep() {
   *thisPosition = Owner().Position();
   if (GameController::Static->isGamePaused) return;

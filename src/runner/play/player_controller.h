@@ -105,6 +105,7 @@ class PlayerController : public Component {
 
  private:
   void OnStart() override;
+  void OnDestroy() override;
   void OnPhysicsStep() override;
   void OnMoverHit(const MoverHit& hit) override;
   void OnTriggerEnter(Collider& other) override;

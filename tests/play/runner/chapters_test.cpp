@@ -121,6 +121,7 @@ TEST_F(Chapters, AFinishedMissionIsAnnouncedAndLeadsToTheNext) {
   Open("Hud/Pause");
   play.Tap("PauseMenu/Home");
   play.WaitForScene("SelectScene");
+  EXPECT_EQ(Clock::Scale(), 1.0f);
   Open("OpenMissions");
   EXPECT_TRUE(play.Sees("Collect 20 Jet Pack, Left 20"));
   EXPECT_FALSE(play.Shows("Task2/Tick"));
