@@ -9,6 +9,7 @@ namespace pipkin::Thornmere {
 namespace {
 
 constexpr int kStackLimitWithoutDefinition = 999;
+constexpr int kMostUnits = std::numeric_limits<int>::max();
 
 Stack NewStack(InventoryItemData values) { return std::make_shared<InventoryItemData>(std::move(values)); }
 
@@ -64,7 +65,8 @@ void InventoryData::AddItemAt(const std::string& item_id, int slot, int quantity
   if (const Stack old = GetItem(slot); old && old->quantity > 0) {
     if (old->item_id != item_id) return;
     durability = (old->durability * old->quantity + durability * quantity) / (old->quantity + quantity);
-    quantity += old->quantity;
+    // A saved stack may hold anything, and the sum must not wrap round.
+    quantity = static_cast<int>(std::min<int64_t>(int64_t{quantity} + old->quantity, kMostUnits));
   }
   items[slot] = NewStack({item_id, quantity, durability, uid});
 }

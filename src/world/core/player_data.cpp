@@ -1,5 +1,8 @@
 #include "world/core/player_data.h"
 
+#include <algorithm>
+
+#include "platform/base/log.h"
 #include "platform/services/product.h"
 #include "world/core/unique_id.h"
 
@@ -9,6 +12,11 @@ namespace {
 constexpr float kFirstHour = 6.0f;
 constexpr float kLeastPlayTime = 0.0001f;
 constexpr int kMarked = 1;
+// Past these a file was damaged or edited: no play gets there. The last day keeps the count from overflowing.
+constexpr int kLastDay = 1'000'000;
+constexpr float kLeastScale = 0.01f;
+constexpr float kMostScale = 100.0f;
+constexpr float kLeastTurnLength = 0.001f;  // A rotation shorter than this has no direction left to keep.
 
 std::string NewId() { return UniqueID::GenerateUniqueID(); }
 
@@ -22,6 +30,62 @@ Record* Store(OrderedMap<std::string, Record>& records, Record record) {
 template <class Value>
 void SetUnlessNameless(OrderedMap<std::string, Value>& values, const std::string& key, const Value& value) {
   if (!key.empty()) values[key] = value;
+}
+
+// The names of the values that were out of range and set right, each once.
+class Mends {
+ public:
+  template <class T>
+  void InRange(std::string_view name, T& value, T low, T high, T fallback) {
+    if (value >= low && value <= high) return;
+    value = fallback;
+    Note(name);
+  }
+
+  void Note(std::string_view name) {
+    if (std::ranges::find(names_, name) == names_.end()) names_.push_back(name);
+  }
+
+  void Report() const {
+    if (names_.empty()) return;
+    std::string list;
+    for (std::string_view name : names_) list += fmt::format("{}{}", list.empty() ? "" : ", ", name);
+    Log::Warning("The saved game held values out of range, which were set right: {}", list);
+  }
+
+ private:
+  std::vector<std::string_view> names_;
+};
+
+void KeepTurn(Quat& rot, Mends& mends) {
+  const float length = Length(Vec4(rot.x, rot.y, rot.z, rot.w));
+  if (std::abs(length - 1.0f) < kLeastTurnLength) return;
+  rot = length < kLeastTurnLength ? Quat() : rot / length;
+  mends.Note("rot");
+}
+
+// A record that nobody could reach is of no use, and the physics would lose precision over it.
+template <class Record>
+void MendRecords(OrderedMap<std::string, Record>& records, Mends& mends) {
+  for (const std::string& uid : records.Keys()) {
+    Record& record = *records.Find(uid);
+    if (!IsWithinReach(record.pos)) {
+      records.Remove(uid);
+      mends.Note("pos");
+      continue;
+    }
+    if constexpr (requires { record.rot; }) KeepTurn(record.rot, mends);
+    if constexpr (requires { record.scale; })
+      mends.InRange("scale", record.scale, kLeastScale, kMostScale, 1.0f);
+  }
+}
+
+void DropCountsBelowOne(OrderedMap<std::string, int>& counts, std::string_view name, Mends& mends) {
+  for (const std::string& id : counts.Keys()) {
+    if (counts.ValueOf(id) >= 1) continue;
+    counts.Remove(id);
+    mends.Note(name);
+  }
 }
 
 }  // namespace
@@ -38,6 +102,40 @@ PlayerData::PlayerData(std::string name)
 
 void PlayerData::FixData() {
   for (auto& [key, inventory] : inventories) inventory.FixData();
+
+  Mends mends;
+  mends.InRange("day", day, 1, kLastDay, 1);
+  mends.InRange("day_time", day_time, 0.0f, kHoursInDay, kFirstHour);
+  // Below zero it would stay a new game, whose start would come again on each visit.
+  mends.InRange("play_time", play_time, 0.0f, std::numeric_limits<float>::max(), 0.0f);
+  for (float* volume : {&master_volume, &music_volume, &sfx_volume})
+    mends.InRange("volume", *volume, 0.0f, 1.0f, 1.0f);
+  for (auto& [key, inventory] : inventories) {
+    for (int slot : inventory.items.Keys()) {
+      if (inventory.GetItem(slot)->quantity >= 1) continue;
+      inventory.items.Remove(slot);
+      mends.Note("quantity");
+    }
+  }
+  for (auto& [id, player] : player_characters) {
+    mends.InRange("xp", player.xp, 0, std::numeric_limits<int>::max(), 0);
+    mends.InRange("gold", player.gold, 0, std::numeric_limits<int>::max(), 0);
+    DropCountsBelowOne(player.crafted_count, "crafted_count", mends);
+    DropCountsBelowOne(player.kill_count, "kill_count", mends);
+  }
+  for (const std::string& uid : dropped_items.Keys()) {
+    if (dropped_items.Find(uid)->quantity >= 1) continue;
+    dropped_items.Remove(uid);
+    mends.Note("quantity");
+  }
+  MendRecords(dropped_items, mends);
+  MendRecords(built_constructions, mends);
+  MendRecords(sowed_plants, mends);
+  MendRecords(trained_characters, mends);
+  MendRecords(spawned_objects, mends);
+  MendRecords(scene_objects, mends);
+  MendRecords(world_regrowth, mends);
+  mends.Report();
 }
 
 bool PlayerData::IsNewGame() const { return play_time < kLeastPlayTime; }

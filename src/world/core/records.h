@@ -46,6 +46,13 @@ struct DateTime {
   uint64_t bits = 0;
 };
 
+// Whether a stored position lies where play could have put it. No scene reaches a hundred kilometres out,
+// and a file that says so was damaged or edited.
+inline bool IsWithinReach(const Vec3& pos) {
+  constexpr float kFarthest = 100'000.0f;
+  return std::abs(pos.x) <= kFarthest && std::abs(pos.y) <= kFarthest && std::abs(pos.z) <= kFarthest;
+}
+
 struct DroppedItemData {
   std::string uid;
   std::string item_id;

@@ -21,20 +21,15 @@ namespace {
 
 constexpr float kShortestOffsetToFace = 0.1f;
 constexpr float kPetDistance = 1.0f;
+// Ground this far above or below a saved spot is the ground the player stood on.
+constexpr float kSavedHeadroom = 1.0f;
+constexpr float kSavedFooting = 2.0f;
+// Above every scene's highest ground.
+constexpr float kSkyHeight = 1000.0f;
 
 template <class Kind, class Record>
 void SpawnAll(const OrderedMap<std::string, Record>& records, SceneObject* parent) {
   for (const std::string& uid : records.Keys()) Kind::Spawn(uid, parent);
-}
-
-// Whether something lies under a saved place, which may come from a damaged or edited file. A player put over
-// nothing, or under the ground, would fall for good.
-bool HasFooting(const Vec3& place) {
-  constexpr float kSlack = 1.0f;  // A player may have been saved a little into the ground.
-  constexpr float kReach = 100.0f;
-  return Physics::CastRay({place + kUp * kSlack, kDown}, kSlack + kReach,
-                          {LayerMask::All(), Triggers::Ignore})
-      .has_value();
 }
 
 void PutPlayer(PlayerCharacter& player, const Vec3& position) {
@@ -42,14 +37,32 @@ void PutPlayer(PlayerCharacter& player, const Vec3& position) {
   if (TheCamera* camera = TheCamera::Get()) camera->MoveToTarget(position);
 }
 
+// Solid ground at or beneath a spot where a game was saved, or none.
+std::optional<Vec3> GroundFor(const PlayerCharacter& player, const Vec3& spot) {
+  if (!IsWithinReach(spot)) return {};
+  const QueryFilter ground{player.ground_layer, Triggers::Ignore};
+  const auto first_ground = [&](const Vec3& from, float length) -> std::optional<Vec3> {
+    for (const RayHit& hit : Physics::CastRayThrough({from, kDown}, length, ground)) {
+      if (!hit.HitObject().IsWithin(player.Owner())) return hit.point;
+    }
+    return {};
+  };
+  if (first_ground(spot + kUp * kSavedHeadroom, kSavedHeadroom + kSavedFooting)) return spot;
+  // Fallen through, or flung up: the same spot on the surface.
+  return first_ground(Vec3(spot.x, std::max(spot.y, kSkyHeight), spot.z), kInfinity);
+}
+
+// Where a game was saved, unless the file puts the player where no ground is: then at the scene's entry.
+void ArriveWhereSaved(PlayerCharacter& player) {
+  const Vec3 saved = player.Data()->position;
+  if (const auto spot = GroundFor(player, saved)) return PutPlayer(player, *spot);
+  Log::Warning("The saved place {} has no ground beneath it, so the player starts at the scene's entry",
+               player.Data()->position.ToString());
+}
+
 void Arrive(PlayerCharacter& player, int entry_index) {
   if (entry_index < 0) {
-    if (HasFooting(player.Data()->position)) {
-      PutPlayer(player, player.Data()->position);
-    } else {
-      Log::Info("Nothing is under where player {} was saved, so they start where the scene puts them",
-                player.player_id);
-    }
+    ArriveWhereSaved(player);
   } else if (const ExitZone* exit = entry_index > 0 ? ExitZone::GetIndex(entry_index) : nullptr) {
     const Vec3 position = exit->Owner().Position() + exit->entry_offset;
     PutPlayer(player, position);

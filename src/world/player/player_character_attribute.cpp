@@ -1,5 +1,6 @@
 #include "world/player/player_character_attribute.h"
 
+#include "platform/base/log.h"
 #include "world/core/attribute_data.h"
 #include "world/core/item_data.h"
 #include "world/core/object_actions.h"
@@ -25,7 +26,11 @@ float ValueIf(const BonusEffectData* effect, BonusType type) {
 void PlayerCharacterAttribute::OnStart() {
   std::erase(attributes, nullptr);
   for (const AttributeData* attribute : attributes) {
-    if (CharacterData()->HasAttribute(attribute->type)) continue;
+    const bool known = CharacterData()->HasAttribute(attribute->type);
+    const float value = CharacterData()->GetAttributeValue(attribute->type);
+    if (known && value >= 0.0f && value <= attribute->max_value) continue;
+    // Play never stores such a value. Taken at its word, one below zero would end the game at once.
+    if (known) Log::Warning("The saved {} of {} was out of range and starts afresh", attribute->title, value);
     CharacterData()->SetAttributeValue(attribute->type, attribute->start_value, attribute->max_value);
   }
 }

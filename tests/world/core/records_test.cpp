@@ -2,6 +2,7 @@
 
 #include "platform/scene/clock.h"
 #include "world/core/item_data.h"
+#include "world/core/save_format.h"
 #include "world/support/test_world.h"
 
 namespace pipkin::Thornmere {
@@ -66,6 +67,53 @@ TEST(PlayerCharacterData, KeepsItsValuesInBounds) {
   EXPECT_EQ(player.GetTotalTimedBonus(BonusType::SpeedBoost), 1);
   player.AddTimedBonus(BonusType::SpeedBoost, 0.5f, 3);
   EXPECT_EQ(player.GetTotalTimedBonus(BonusType::SpeedBoost), 0.5f);
+}
+
+TEST(PlayerData, ALoadedGameSetsRightWhatPlayCouldNotHaveStored) {
+  TestWorld world;
+  PlayerData game("player");
+  game.day = -2;
+  game.day_time = -1e30f;
+  game.play_time = -5;
+  game.music_volume = 1e30f;
+  PlayerCharacterData& player = *game.GetPlayerCharacter(0);
+  player.gold = -50;
+  player.crafted_count["axe"] = -4;
+  player.crafted_count["tent"] = 2;
+  InventoryData& bag = *game.GetInventory(InventoryType::Bag, "bag");
+  bag.items[1] = std::make_shared<InventoryItemData>(InventoryItemData{"stone", -7, 1, "a"});
+  bag.AddItemAt("wood", 2, 3, 1, "b");
+  const Vec3 here{1, 2, 3};
+  game.AddDroppedItem("wood", "Isle", here, -5, 1, "none");
+  game.AddDroppedItem("wood", "Isle", {1e30f, 0, 0}, 1, 1, "far");
+  game.AddDroppedItem("wood", "Isle", here, 1, 1, "kept");
+  const std::string unturned = game.AddConstruction("tent", "Isle", here, {0, 0, 0, 0}, 1)->uid;
+  const std::string shrunk = game.AddSpawnedObject("rock", "Isle", here, kNoRotation, 0)->uid;
+  const std::string sound = game.AddSpawnedObject("rock", "Isle", here, FromEuler(0, 30, 0), 1.5f)->uid;
+
+  game.FixData();
+  EXPECT_EQ(game.day, 1);
+  EXPECT_EQ(game.day_time, 6);
+  EXPECT_EQ(game.play_time, 0);
+  EXPECT_EQ(game.music_volume, 1);
+  EXPECT_EQ(player.gold, 0);
+  EXPECT_THAT(player.crafted_count.Keys(), ElementsAre("tent"));
+  EXPECT_THAT(bag.items.Keys(), ElementsAre(2));
+  EXPECT_THAT(game.dropped_items.Keys(), ElementsAre("kept"));
+  EXPECT_EQ(game.built_constructions[unturned].rot, kNoRotation);
+  EXPECT_EQ(game.spawned_objects[shrunk].scale, 1);
+  EXPECT_EQ(game.spawned_objects[sound].scale, 1.5f);
+  EXPECT_EQ(game.spawned_objects[sound].rot, FromEuler(0, 30, 0));
+  EXPECT_THAT(world.LogLines(),
+              ElementsAre("The saved game held values out of range, which were set right: day, "
+                          "day_time, play_time, volume, quantity, gold, crafted_count, pos, "
+                          "rot, scale"));
+
+  // A game of play has nothing to set right.
+  const std::string mended = EncodeGame(game);
+  game.FixData();
+  EXPECT_EQ(EncodeGame(game), mended);
+  EXPECT_EQ(world.LogLines().size(), 1u);
 }
 
 class Inventory : public testing::Test {
@@ -144,6 +192,12 @@ TEST_F(Inventory, FoodSpoilsAnywhereAndToolsWearOnlyWhenWorn) {
   EXPECT_EQ(bag.GetItem(0)->durability, 7);
   EXPECT_EQ(Listed(worn), "20:1wood");
   EXPECT_EQ(worn.GetEquippedWeapon(), nullptr);
+}
+
+TEST_F(Inventory, AStackFromAFileDoesNotOverflow) {
+  bag.items[0] = std::make_shared<InventoryItemData>(InventoryItemData{"wood", INT32_MAX - 1, 1, "a"});
+  bag.AddItemAt("wood", 0, 5, 1, "b");
+  EXPECT_EQ(bag.GetItem(0)->quantity, INT32_MAX);
 }
 
 }  // namespace

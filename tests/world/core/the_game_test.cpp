@@ -104,19 +104,32 @@ TEST_F(Game, ASavedGameBringsBackThisScenesObjectsAndThePlayer) {
   EXPECT_LT(Distance(TheCamera::Get()->GetTargetPos(), {4, 0, 5}), 0.1f);
 }
 
-// A damaged or edited save may hold a place far from any ground, where the player would fall for good.
-TEST_F(Game, APlayerSavedOverNothingStartsWhereTheSceneSays) {
-  for (const Vec3& nowhere : {Vec3(500, 0, 0), Vec3(0, -400, 0), Vec3(3e30f, 1, -3e30f)}) {
-    world.Player().Owner().SetPosition({4, 0, 5});
-    TheGame::Get()->Save();
-    world.Saved().GetPlayerCharacter(0)->position = nowhere;
-    world.Saved().Save();
+TEST_F(Game, APlayerSavedWhereNoGroundIsComesBackOnTheGround) {
+  const struct {
+    Vec3 saved;
+    Vec3 back;
+  } cases[] = {
+      {{4, 1.5f, 5}, {4, 1.5f, 5}},  // In mid-jump: the floor is within reach.
+      {{4, -30, 5}, {4, 0, 5}},      // Fallen through the floor.
+      {{4, 900, 5}, {4, 0, 5}},
+      {{500, 0, 5}, kZero},  // Beyond the floor's edge: at the scene's own place for the player.
+      {{0, -400, 0}, kZero},
+      {{1e30f, 0, 1e30f}, kZero},
+      {{3e30f, 1, -3e30f}, kZero},
+  };
+  int lost = 0;
+  for (const auto& [saved, back] : cases) {
+    world.Saved().current_entry_index = -1;
+    world.Player().Data()->position = saved;
+    PlayerData::Save("player", &world.Saved());
     world.Restart();
-    world.Visit(here);
-    EXPECT_LT(Distance(world.Player().GetPosition(), kZero), 0.1f) << nowhere.x;
-    EXPECT_LT(Distance(TheCamera::Get()->GetTargetPos(), kZero), 2.0f);
-    EXPECT_LT(Distance(world.Saved().GetPlayerCharacter(0)->position, kZero), 0.1f);
+    world.Visit();
+    EXPECT_LT(Distance(world.Player().GetPosition(), back), 0.1f) << Vector3Data(saved).ToString();
+    EXPECT_LT(Distance(TheCamera::Get()->GetTargetPos(), back), 2.0f);
+    EXPECT_LT(Distance(world.Saved().GetPlayerCharacter(0)->position, back), 0.1f);
+    lost += back == kZero && saved.y > -400;
   }
+  EXPECT_THAT(world.LogLines(), Contains(testing::HasSubstr("no ground beneath")).Times(lost));
 }
 
 TEST_F(Game, AnExitLeadsThePlayerAndTheirPetToTheOtherScenesEntry) {

@@ -41,6 +41,21 @@ TEST_F(Vitals, WhatIsUsedUpSlowsAndHurtsUntilDeath) {
   EXPECT_TRUE(Player().IsDead());
 }
 
+TEST_F(Vitals, AStoredValueOutOfRangeStartsAfresh) {
+  Live(R"({type: Health, value_per_hour: 0, start_value: 80}, {type: Hunger, value_per_hour: 0},
+          {type: Thirst, value_per_hour: 0})");
+  Player().Data()->attributes[AttributeType::Health] = -1e30f;
+  Player().Data()->attributes[Hunger] = 150;
+  Player().Data()->attributes[AttributeType::Thirst] = 0.5f;
+  SaveAndReturn();
+  RunFrames(3);
+  EXPECT_FALSE(Player().IsDead());
+  EXPECT_EQ(Health(), 80.0f);
+  EXPECT_EQ(Value(Hunger), 100.0f);
+  EXPECT_EQ(Value(AttributeType::Thirst), 0.5f);
+  EXPECT_THAT(LogLines(), testing::Contains(testing::HasSubstr("out of range and starts afresh")).Times(2));
+}
+
 TEST_F(Vitals, FastHealingDoesNotUndoADeadlyBlow) {
   Live("{type: Health, value_per_hour: 500}");
   Player().Combat()->TakeDamage(100);
