@@ -49,6 +49,22 @@ MeshRenderer& addExport(FurCreator& tool) {
 
 }  // namespace
 
+std::string_view FurWorkshop::MissingNeed() const {
+  const std::string_view need = FirstAbsent(
+      "tool, figureTool, figure, camera, figurePage, progress, status, layerLabel, toast, "
+      "spacingSlider, maskToggle, lodToggle, cullingToggle, sortingToggle",
+      tool, figureTool, figure, camera, figurePage, progress, status, layerLabel, toast, spacingSlider,
+      maskToggle, lodToggle, cullingToggle, sortingToggle);
+  if (!need.empty()) return need;
+  if (!tool->groomContainer) return "a tool with a groomContainer";
+  for (const FurCreator* each : {tool.Get(), figureTool.Get()}) {
+    const FurRenderer* fur = each->getFurRenderer();
+    if (!fur || !fur->furContainer) return "tools with a FurRenderer that has a furContainer";
+  }
+  if (distances.empty()) return "distances";
+  return {};
+}
+
 void FurWorkshop::OnStart() {
   for (const SceneObject* pusher : pushers) pusherRests.push_back(pusher->Position());
   tool->showToastMessage = [self = Ref(this)](const std::string& message) {

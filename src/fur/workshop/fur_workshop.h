@@ -50,6 +50,8 @@ class FurWorkshop : public Component {
              mask, pages, figurePage, progress, status, layerLabel, toast, spacingSlider, maskToggle,
              lodToggle, cullingToggle, sortingToggle, exportToggles);
 
+  // Also the ball's groom and fur, which the tool and its renderer can do without.
+  std::string_view MissingNeed() const override;
   void OnStart() override;
   void OnLateFrame() override;
 

@@ -23,6 +23,7 @@ class GroomEasel : public PointerTarget {
   std::vector<Color> dyes;
   Ref<UiImage> amountBar;
   SERIALISED(tool, cameraRig, dyes, amountBar);
+  NEEDS(tool, cameraRig);
 
   void OnStart() override;
   void OnLateFrame() override;

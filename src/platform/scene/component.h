@@ -52,6 +52,9 @@ class Component : public Object {
   void CancelCalls(std::string_view name);
   void CancelAllCalls();
 
+  // The first reference that NEEDS names and that is absent; none when all are there.
+  virtual std::string_view MissingNeed() const { return {}; }
+
   // Once, when the object is first active, whether or not the component is enabled. Its fields are set.
   virtual void OnCreate() {}
   virtual void OnEnable() {}

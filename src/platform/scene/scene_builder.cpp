@@ -185,6 +185,18 @@ void SceneBuilder::SetFields() {
   }
 }
 
+void SceneBuilder::ReportMissingNeeds(const SceneObject& top, std::string_view file) const {
+  for (const Component* component : top.FindAllInChildren<Component>(Search::AlsoInactive)) {
+    const std::string_view need = component->MissingNeed();
+    if (need.empty()) continue;
+    std::string place(file);
+    for (const WrittenFields& written : written_) {
+      if (written.component.Get() == component) place = written.fields->Place();
+    }
+    Log::Error("{}: {} of \"{}\" needs {}", place, component->Class().name, component->Owner().name, need);
+  }
+}
+
 std::vector<SceneObject*> SceneBuilder::ReleaseChildren(SceneObject& top) {
   std::vector<SceneObject*> children = std::exchange(top.children_, {});
   for (SceneObject* child : children) {

@@ -21,6 +21,9 @@ class SceneBuilder {
   // The error lines written since the builder was made, those of the templates and assets that it read on the
   // way among them.
   int Faults() const { return tally_.Errors(); }
+  // Logs each component under `top` that lacks a reference it needs, with the place its fields were written,
+  // or else `file`.
+  void ReportMissingNeeds(const SceneObject& top, std::string_view file) const;
 
   // Destroys a scene's top object and returns its children, dormant and without a parent.
   static std::vector<SceneObject*> ReleaseChildren(SceneObject& top);

@@ -44,6 +44,7 @@ BuiltScene BuildScene(const DataNode& description) {
   SceneBuilder builder;
   SceneObject* top = builder.MakeObjects(description, "Scene");
   builder.SetFields();
+  builder.ReportMissingNeeds(*top, description.File());
   if (top->Find<Component>())
     Log::Error("{}: a scene's components belong on its children", description.File());
   return {*top, builder.Faults()};

@@ -19,6 +19,7 @@ class SpalshScreen : public Component {
  public:
   Ref<UiImage> logo;
   SERIALISED(logo);
+  NEEDS(logo);
 
  private:
   void OnStart() override;
@@ -42,6 +43,7 @@ class BeatDistance : public Component {
  public:
   Ref<UiText> DistanceLabel;
   SERIALISED(DistanceLabel);
+  NEEDS(DistanceLabel);
 
  private:
   void OnEnable() override;

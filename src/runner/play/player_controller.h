@@ -70,6 +70,7 @@ class PlayerController : public Component {
              jumpSpeed, powerJumpSpeed, gravity, MinimumWorldHeight, hitCount, StandingHeight, DownHeight,
              StandingPosition, DownPosistion, flyPosition, LanesPositions, currentLane, laneShiftSpeed,
              flySpeed, flyHeight, tilt);
+  NEEDS(playerAnimator, ObstacleCheck);
 
   PlayerStates CurrentState = PlayerStates::PlayerAlive;
   int Coin = 0;

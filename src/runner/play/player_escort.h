@@ -38,6 +38,7 @@ class PlayerEnemyController : public Component {
   float enemySpeed = 0.1f;  // Metres a frame.
   float CamZPosition = kCameraNear;
   SERIALISED(enemy, enemyAnims, enemySpeed, CamZPosition);
+  NEEDS(enemy, enemyAnims);
 
   PlayerEnemyStates currentEnemyState = PlayerEnemyStates::none;
   Vec3 enemyTargetposition;

@@ -45,12 +45,21 @@ struct Lamp : Component {
   SERIALISED(fuel, tint, flame, drops, ware, wicks, parts, switches, on_lit);
 };
 
+// It cannot shine without both.
+struct Beacon : Component {
+  Ref<SceneObject> mast;
+  Ref<Lamp> lamp;
+  SERIALISED(mast, lamp);
+  NEEDS(mast, lamp);
+};
+
 class ContentFormat : public testing::Test {
  protected:
   ContentFormat() {
     Register<Ware>("Ware");
     Register<Tool>("Tool");
     Register<Lamp>("Lamp");
+    Register<Beacon>("Beacon");
     RegisterOperation("Fill", &Lamp::Fill);
     RegisterOperation("Swap", &Lamp::Swap);
     Assets::Supply("templates/t/lamp.yaml", R"(
@@ -146,6 +155,7 @@ TEST_F(ContentFormat, EachFaultIsOneErrorWithItsPlaceAndTheRestIsBuilt) {
       {"overrides: {Nobody: {}}", "no object"},
       {"template: t/loop", "contains itself"},
       {"template: t/broken", "t/broken.yaml"},
+      {"Beacon: {mast: Sound}", "needs lamp"},
   };
   for (const auto& [line, reason] : faults) {
     app.LoadScene(fmt::format("children:\n  - {{{}}}\n  - name: Sound", line));

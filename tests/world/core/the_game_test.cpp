@@ -109,11 +109,14 @@ TEST_F(Game, APlayerSavedWhereNoGroundIsComesBackOnTheGround) {
     Vec3 saved;
     Vec3 back;
   } cases[] = {
-      {{4, 1.5f, 5}, {4, 1.5f, 5}},  // In mid-jump: the floor is within reach.
-      {{4, -30, 5}, {4, 0, 5}},      // Fallen through the floor.
+      // In mid-jump: the floor is within reach.
+      {{4, 1.5f, 5}, {4, 1.5f, 5}},
+      // Fallen through the floor, or flung up: back on it.
+      {{4, -30, 5}, {4, 0, 5}},
       {{4, 900, 5}, {4, 0, 5}},
-      {{500, 0, 5}, kZero},  // Beyond the floor's edge: at the scene's own place for the player.
       {{0, -400, 0}, kZero},
+      // Beyond the floor's edge: at the scene's own place for the player.
+      {{500, 0, 5}, kZero},
       {{1e30f, 0, 1e30f}, kZero},
       {{3e30f, 1, -3e30f}, kZero},
   };
