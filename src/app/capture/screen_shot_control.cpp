@@ -35,7 +35,12 @@ void ScreenShotControl::CaptureRenderTexture() {
   tempBytes = image.EncodePng();
   tempTexture = std::make_unique<Texture>(std::move(image));
   if (TextureShot) TextureShot->picture = tempTexture.get();
+  // The panel's first showing writes the caption.
   Show(ScreenShotPanel);
+  if (Caption) {
+    if (greeting.empty()) greeting = Caption->text;
+    Caption->text = greeting;
+  }
   IsTakeShot = false;
 }
 
@@ -45,7 +50,9 @@ void ScreenShotControl::SaveScreenShot() {
     if (!tempBytes.empty()) Files::Replace(tempPath, tempBytes);
     Hide(ScreenShotPanel);
   } catch (const Files::Error& error) {
+    // A full or locked folder. The preview stays, so that the picture can still be shared.
     Log::Error("{}", error.what());
+    if (Caption) Caption->text = "Could not be saved.";
   }
 }
 

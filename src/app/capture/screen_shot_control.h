@@ -10,6 +10,7 @@ namespace pipkin {
 
 class Camera;
 class UiImage;
+class UiText;
 
 // Photographs the scene without its interface, and holds the game still until the player saves, shares or
 // drops the picture.
@@ -33,8 +34,11 @@ class ScreenShotControl : public Component {
   Ref<Camera> CurrentCamera;
   Ref<SceneObject> ScreenShotPanel;
   Ref<UiImage> TextureShot;
+  // The preview's title, which tells when the picture could not be kept. May be absent.
+  Ref<UiText> Caption;
   SERIALISED(renderSizeMultiplier, captureSizeMultiplier, customName, includeCamName, includeDate,
-             includeResolution, fileType, captureMethod, CurrentCamera, ScreenShotPanel, TextureShot);
+             includeResolution, fileType, captureMethod, CurrentCamera, ScreenShotPanel, TextureShot,
+             Caption);
 
   // True while the camera draws the photograph.
   bool IsTakeShot = false;
@@ -57,6 +61,7 @@ class ScreenShotControl : public Component {
   std::string tempBytes;
   std::string tempPath;
   std::unique_ptr<Texture> tempTexture;
+  std::string greeting;  // The caption as it was written.
 };
 
 }  // namespace pipkin

@@ -7,6 +7,7 @@
 #include "platform/base/files.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/scene/clock.h"
+#include "platform/ui/graphics.h"
 #include "support/play_through.h"
 
 namespace pipkin {
@@ -67,6 +68,30 @@ TEST_F(Capture, AFailedSaveKeepsTheOldFile) {
   EXPECT_FALSE(ScreenShotPath::SaveData("notes/a", "new"));
   EXPECT_FALSE(play.TakeErrors().empty());
   EXPECT_EQ(Files::Read(PathOf("notes/a")), "old");
+}
+
+TEST_F(Capture, APictureThatCannotBeKeptIsSaidSoAndStaysOnShow) {
+  RegisterGameClasses();
+  play.LoadScene(R"(
+children:
+  - {name: Eye, tag: MainCamera, Camera: {},
+     ScreenShotControl: {customName: a, includeDate: false, includeCamName: false, includeResolution: false,
+                         ScreenShotPanel: Panel, Caption: Panel/Label}}
+  - {name: Panel, active: false, Canvas: {}, children: [{name: Label, UiRect: {}, UiText: {text: Smile}}]})");
+  ScreenShotControl& control = *Scenes::Find<ScreenShotControl>();
+  Files::MakeFolder(PathOf("a.png.tmp/in_the_way"));
+  control.CaptureRenderTexture();
+  control.SaveScreenShot();
+  EXPECT_EQ(play.TakeErrors().size(), 1u);
+  EXPECT_TRUE(play.Named("Panel").Active());
+  EXPECT_EQ(control.Caption->text, "Could not be saved.");
+
+  std::filesystem::remove_all(PathOf("a.png.tmp"));
+  control.CaptureRenderTexture();
+  EXPECT_EQ(control.Caption->text, "Smile");
+  control.SaveScreenShot();
+  EXPECT_FALSE(play.Named("Panel").Active());
+  EXPECT_THAT(Pictures(), ElementsAre("a.png"));
 }
 
 TEST_F(Capture, AFolderIsMadeOnlyWhereItsParentExists) {
