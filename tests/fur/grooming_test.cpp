@@ -320,6 +320,39 @@ TEST(Export, AVertexMovesWithTheNearestCornerOfItsStrandsTriangle) {
   EXPECT_EQ(boneAt(kDown), 2) << "the earlier of two as near";
 }
 
+// Each exported vertex sits on one corner of its strand's triangle, so the weight it gets names the strand.
+TEST(Export, WeightsFollowTheStrandsOfEachLayerInTurn) {
+  FurryBall ball;
+  MeshData body = ball.Fur().meshBaker->sourceMesh->Data();
+  for (int i = 0; i < std::ssize(body.vertices); ++i) body.weights.push_back({.bones = glm::ivec4(i)});
+  body.bind_poses.resize(body.vertices.size(), Mat4(1.0f));
+  Mesh weighted(body);
+  const Ref<Mesh> plain = std::exchange(ball.Fur().meshBaker->sourceMesh, &weighted);
+
+  // Fewer strands than the first layer, in another order, on a card of another size.
+  HairStrandLayer& second = ball.Fur().furContainer->layerStrandsList.emplace_back();
+  second.cardMeshProperties.cardSubdivisionsY = 3;
+  second.layerHairStrands = std::vector(ball.Layer().layerHairStrands.items().rbegin(),
+                                        ball.Layer().layerHairStrands.items().rbegin() + 50);
+  MeshData fur;
+  std::vector<int> corners;
+  for (HairStrandLayer& layer : ball.Fur().furContainer->layerStrandsList) {
+    const int cardVertices = layer.CardMesh().VertexCount();
+    for (const HairStrand& strand : layer.layerHairStrands.items()) {
+      for (int i = 0; i < cardVertices; ++i) {
+        corners.push_back(static_cast<int>(strand.triangles[i % 3]));
+        fur.vertices.push_back({.position = body.vertices[corners.back()].position});
+      }
+    }
+  }
+  ASSERT_EQ(corners.size(), ball.Strands() * 10 + 50 * 8);
+
+  const std::vector<BoneWeights> weights = FurMeshCreator::createBoneWeights(ball.Tool(), Mesh(fur));
+  ball.Fur().meshBaker->sourceMesh = plain;
+  ASSERT_EQ(weights.size(), corners.size());
+  for (size_t i = 0; i < corners.size(); ++i) ASSERT_EQ(weights[i].bones.x, corners[i]) << i;
+}
+
 TEST(Export, IsAtRestAndInFullDetailEvenWhilePausedAndCulled) {
   FurryBall ball;
   const std::unique_ptr<ExportedFurMesh> near = FurMeshCreator::createProceduralMesh(ball.Tool());
