@@ -168,6 +168,35 @@ TEST_F(CampInterface, BerriesFlyToTheBarAndAreSplitJoinedAndMoved) {
   EXPECT_TRUE(Sees("Berries"));
 }
 
+// The first cell lies under the craft button, whose column opens above it.
+TEST_F(CampInterface, AnItemsNameInTheBarKeepsClearOfTheCraftButtonAndItsColumn) {
+  Resume({3, 0, -2}, {{"cooked_fish", 1}});
+  Hold(PointOn(Cell("cooked_fish").Owner()), 0.9f);
+  Snap("07_long_name");
+  const std::optional<Rect> name = Ui::VisibleRect(Cell("cooked_fish").title->Owner());
+  const std::optional<Rect> craft = Ui::VisibleRect(Named("CraftButton"));
+  ASSERT_TRUE(name && craft);
+  EXPECT_THAT(Cell("cooked_fish").title->text, testing::HasSubstr(" ")) << "A name that can take two lines";
+  EXPECT_FALSE(name->Overlaps(*craft)) << "The name reaches " << name->Max().y << ", the button " << craft->y;
+
+  TapText("Eat");
+  Settle();
+  Tap("CraftButton");
+  Settle();
+  TapText("Tools");
+  Settle();
+  Snap("08_craft_column");
+  const std::optional<Rect> column =
+      Ui::VisibleRect(*Get<CraftPanel>("Categories").Owner().Children().front());
+  const std::optional<Rect> recipes =
+      Ui::VisibleRect(*Get<CraftSubPanel>("Recipes").Owner().Children().front());
+  const std::optional<Rect> gauges = Ui::VisibleRect(Named("Attributes"));
+  ASSERT_TRUE(column && recipes && gauges);
+  EXPECT_FALSE(column->Overlaps(*craft));
+  EXPECT_FALSE(column->Overlaps(*gauges));
+  EXPECT_FALSE(recipes->Overlaps(*gauges));
+}
+
 TEST_F(CampInterface, WoodIsCutWithTheKnifeAndFedToTheFire) {
   Resume({0, 0, -0.7f}, {{"wood", 5}, {"knife", 1}});
   TapItem("wood"), TapItem("knife");
