@@ -18,6 +18,7 @@ namespace {
 constexpr int kLongestSide = 8192;
 // For when no texture of the size asked for can be had.
 constexpr Int2 kFallbackSize{240, 400};
+constexpr float kSavedNoteSeconds = 2.5f;
 
 bool CanAllocate(Int2 size) {
   return std::min(size.x, size.y) > 0 && std::max(size.x, size.y) <= kLongestSide;
@@ -30,6 +31,9 @@ void ScreenShotControl::CaptureRenderTexture() {
   if (!CurrentCamera) return;
   IsTakeShot = true;
   Clock::SetScale(0.0f);
+  // The word about the last picture would lie over the new one.
+  CancelCalls("HideSavedNote");
+  if (SavedNote && SavedNote->Owner().Parent()) SavedNote->Owner().Parent()->SetActive(false);
   tempPath = checkSaveDirectory() + "/" + getFileName();
   Image image = CurrentCamera->Capture(CanAllocate(RenderSize()) ? RenderSize() : kFallbackSize);
   tempBytes = image.EncodePng();
@@ -47,13 +51,27 @@ void ScreenShotControl::CaptureRenderTexture() {
 void ScreenShotControl::SaveScreenShot() {
   Clock::SetScale(1.0f);
   try {
-    if (!tempBytes.empty()) Files::Replace(tempPath, tempBytes);
+    const bool kept = !tempBytes.empty();
+    if (kept) Files::Replace(tempPath, tempBytes);
     Hide(ScreenShotPanel);
+    if (kept) ShowSavedNote();
   } catch (const Files::Error& error) {
     // A full or locked folder. The preview stays, so that the picture can still be shared.
     Log::Error("{}", error.what());
     if (Caption) Caption->text = "Could not be saved.";
   }
+}
+
+void ScreenShotControl::ShowSavedNote() {
+  if (!SavedNote) return;
+  SceneObject* bubble = SavedNote->Owner().Parent();
+  if (!bubble) return;
+  bubble->SetActive(true);
+  // A second save while it shows keeps it the full time.
+  CancelCalls("HideSavedNote");
+  CallLater("HideSavedNote", kSavedNoteSeconds, [bubble = Ref<SceneObject>(bubble)] {
+    if (bubble) bubble->SetActive(false);
+  });
 }
 
 void ScreenShotControl::ShareTexture() {

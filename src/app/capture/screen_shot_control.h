@@ -36,9 +36,11 @@ class ScreenShotControl : public Component {
   Ref<UiImage> TextureShot;
   // The preview's title, which tells when the picture could not be kept. May be absent.
   Ref<UiText> Caption;
+  // Says for a few seconds that the picture was kept; its parent is the bubble that holds it. May be absent.
+  Ref<UiText> SavedNote;
   SERIALISED(renderSizeMultiplier, captureSizeMultiplier, customName, includeCamName, includeDate,
-             includeResolution, fileType, captureMethod, CurrentCamera, ScreenShotPanel, TextureShot,
-             Caption);
+             includeResolution, fileType, captureMethod, CurrentCamera, ScreenShotPanel, TextureShot, Caption,
+             SavedNote);
 
   // True while the camera draws the photograph.
   bool IsTakeShot = false;
@@ -57,6 +59,7 @@ class ScreenShotControl : public Component {
 
  private:
   Int2 RenderSize() const;
+  void ShowSavedNote();
 
   std::string tempBytes;
   std::string tempPath;

@@ -196,6 +196,16 @@ TEST_F(Talking, APhotographIsSharedAndSaved) {
 
   play.Tap("Save");
   EXPECT_FALSE(play.Shows("PreviewPanel"));
+  play.Wait(0.3f);
+  EXPECT_TRUE(play.Sees("Photo saved!"));
+  play.Screenshot("home/photograph_saved");
+  play.Wait(2.5f);
+  EXPECT_FALSE(play.Sees("Photo saved!"));
+  play.Tap("Photo");
+  play.Tap("Save");
+  play.Tap("Photo");
+  EXPECT_FALSE(play.Sees("Photo saved!")) << "Not over the next picture";
+  play.Tap("PreviewPanel/Sheet/Close");
   const Image saved =
       Image::Decode(Files::Read(play.DataFolder() + "/Pipkin_Camera_2024-03-09-14-05-07_480x800.png"));
   EXPECT_EQ(saved.size, Int2(480, 800));
