@@ -24,6 +24,7 @@
 #include "world/objects/mixing_pot.h"
 #include "world/objects/plant.h"
 #include "world/objects/projectile.h"
+#include "world/objects/reading_spot.h"
 #include "world/objects/regrowth.h"
 #include "world/objects/selectable.h"
 #include "world/objects/spawnable.h"
@@ -39,6 +40,7 @@ namespace pipkin::Thornmere {
 void RegisterObjectClasses() {
   Register<Selectable>("Selectable");
   Register<TooltipTarget>("TooltipTarget");
+  Register<ReadingSpot>("ReadingSpot");
   Register<Construction>("Construction");
   Register<Destructible>("Destructible");
   Register<Buildable>("Buildable");

@@ -5,6 +5,7 @@
 #include "world/core/player_data.h"
 #include "world/objects/buildable.h"
 #include "world/objects/destructible.h"
+#include "world/objects/reading_spot.h"
 #include "world/objects/selectable.h"
 #include "world/player/player_character_combat.h"
 #include "world/player/player_character_craft.h"
@@ -36,7 +37,8 @@ void PlayerCharacter::UpdateMoveTo(const Vec3& pos) {
 void PlayerCharacter::InteractWith(Selectable* selectable, const Vec3& pos) {
   if (!selectable) return;
   character_craft->CancelCrafting();
-  MoveTo(selectable->GetClosestInteractPoint(Owner().Position(), pos));
+  const ReadingSpot* spot = selectable->Sibling<ReadingSpot>();
+  MoveTo(spot ? spot->For(Owner().Position()) : selectable->GetClosestInteractPoint(Owner().Position(), pos));
   if (selectable->CanBeInteracted()) auto_move_select = selectable;
 }
 

@@ -36,9 +36,16 @@ TEST_F(CampLife, PickingUpReadingAndGathering) {
   WaitUntil(
       "the stone is taken", [&] { return Carried("stone") == 1; }, 3.0f);
 
-  TapThing(Named("WelcomeSign"));
+  // Walking up to the post would put its board between the camera and the player.
+  const SceneObject& sign = Named("WelcomeSign");
+  TapThing(sign);
   WaitToSee("Welcome!", 0.5f);
-  Wait(0.5f);
+  WaitUntil(
+      "the player arrives", [&] { return !Player().IsAutoMove(); }, 4.0f);
+  const Vec3 reader = sign.PointToLocal(Where());
+  EXPECT_LT(reader.z, -0.3f);
+  EXPECT_GT(std::abs(reader.x), 0.6f) << "beside the board, not behind or before it";
+  EXPECT_TRUE(Sees("Welcome!"));
   Screenshot("world/objects/tooltip");
 
   WalkTo(Named("Coin").Position(), 1.3f);
