@@ -64,8 +64,9 @@ void InventoryData::AddItemAt(const std::string& item_id, int slot, int quantity
   if (quantity <= 0 || slot < 0 || item_id.empty()) return;
   if (const Stack old = GetItem(slot); old && old->quantity > 0) {
     if (old->item_id != item_id) return;
-    durability = (old->durability * old->quantity + durability * quantity) / (old->quantity + quantity);
     // A saved stack may hold anything, and the sum must not wrap round.
+    durability = (old->durability * old->quantity + durability * quantity) /
+                 (static_cast<float>(old->quantity) + static_cast<float>(quantity));
     quantity = static_cast<int>(std::min<int64_t>(int64_t{quantity} + old->quantity, kMostUnits));
   }
   items[slot] = NewStack({item_id, quantity, durability, uid});
