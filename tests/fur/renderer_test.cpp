@@ -9,6 +9,7 @@
 #include "fur/sim/sdf_collider.h"
 #include "fur/support/furry_ball.h"
 #include "platform/compute/compute_program.h"
+#include "platform/gpu/gpu_census.h"
 #include "platform/render/material.h"
 
 namespace pipkin::TuftwickGroomingTool {
@@ -320,6 +321,37 @@ TEST(FurRenderer, ALargeRebuildIsMadeOverFramesWhileTheOldFurStays) {
   EXPECT_EQ(allAhead, allAtOnce);
   EXPECT_EQ(thinnedAhead, thinnedAtOnce);
   EXPECT_EQ(std::ssize(thinnedAhead), 8 * CSThread::numGroups(9000, 3));
+  EXPECT_THAT(ball.TakeErrors(), testing::IsEmpty());
+}
+
+// The workshop rebuilds on every brush stroke and layer change, for as long as it is played.
+TEST(FurRenderer, RebuildingAgainAndAgainKeepsAsManyGraphicsObjectsAlive) {
+  FurryBall ball;
+  FurRenderer& fur = ball.Fur();
+  // Enough strands that a rebuild is made over several frames, as a real coat's is.
+  const std::vector<HairStrand> placed = ball.Layer().layerHairStrands.items();
+  std::vector<HairStrand> many;
+  for (int i = 0; i < 7000; ++i) many.push_back(placed[i % placed.size()]);
+  ball.Layer().layerHairStrands = many;
+  const auto rebuild = [&] {
+    fur.recreateAll();
+    ball.RunFrames(2);
+    fur.furContainer->recreateAll.Raise();
+    ball.RunFrames();
+    EXPECT_TRUE(fur.isRebuilding());
+    for (int frames = 0; (frames < 2 || fur.isRebuilding()) && frames < 30; ++frames) ball.RunFrames();
+    ball.Paint(BrushKind::Length, FurryBall::kFront, 0.3f);
+    ball.RunFrames(2);
+  };
+  const auto live = [] {
+    const GpuCensus& now = GpuCensus::Live();
+    return std::vector{now.buffers, now.buffer_bytes, now.textures, now.programs, now.framebuffers};
+  };
+  rebuild();
+  const std::vector<int64_t> settled = live();
+  ASSERT_GT(settled[0], 0);
+  for (int round = 0; round < 5; ++round) rebuild();
+  EXPECT_EQ(live(), settled) << "buffers, their bytes, textures, programs, framebuffers";
   EXPECT_THAT(ball.TakeErrors(), testing::IsEmpty());
 }
 

@@ -1,13 +1,16 @@
 // PIPKIN_RANDOM_SECONDS and PIPKIN_RANDOM_SEED make a longer or another run of it. PIPKIN_RANDOM_TRACE names
 // a file that gets a line at every change of scene and every minute of play: the seconds played, the scene,
-// the kilobytes in use and the time scale. PIPKIN_RANDOM_DRAW=1 draws every frame, as the game does.
+// the kilobytes in use, the time scale, the resident kilobytes and the graphics buffers (with their
+// kilobytes), textures and programs alive. PIPKIN_RANDOM_DRAW=1 draws every frame, as the game does.
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "platform/device/device.h"
+#include "platform/gpu/gpu_census.h"
 #include "platform/math/random.h"
 #include "platform/render/rendering.h"
 #include "platform/scene/clock.h"
@@ -22,6 +25,14 @@ namespace {
 int FromEnvironment(const char* name, int usual) {
   const char* given = std::getenv(name);
   return given ? std::atoi(given) : usual;
+}
+
+int64_t ResidentKilobytes() {
+  std::ifstream statm("/proc/self/statm");
+  int64_t size = 0;
+  int64_t resident = 0;
+  statm >> size >> resident;
+  return resident * sysconf(_SC_PAGESIZE) / 1024;
 }
 
 // Does anything at all, as a toddler would.
@@ -112,8 +123,10 @@ TEST_P(AnyScene, SurvivesARandomPlayer) {
         << scene << " led to " << Scenes::ActiveName() << " with time standing still";
     scene = Scenes::ActiveName();
     if (trace.is_open() && (changed || Clock::RealNow() >= next_trace)) {
-      trace << fmt::format("{:.1f} {} {} {:g}", Clock::RealNow(), scene, mallinfo2().uordblks / 1024,
-                           Clock::Scale())
+      const GpuCensus& gpu = GpuCensus::Live();
+      trace << fmt::format("{:.1f} {} {} {:g} {} {} {} {} {}", Clock::RealNow(), scene,
+                           mallinfo2().uordblks / 1024, Clock::Scale(), ResidentKilobytes(), gpu.buffers,
+                           gpu.buffer_bytes / 1024, gpu.textures, gpu.programs)
             << std::endl;
       if (Clock::RealNow() >= next_trace) next_trace += kTraceSeconds;
     }

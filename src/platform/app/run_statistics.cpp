@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/base/log.h"
+#include "platform/gpu/gpu_census.h"
 #include "platform/render/rendering.h"
 #include "platform/scene/scenes.h"
 
@@ -33,12 +34,14 @@ void RunStatistics::NoteFrame(double whole, double logic) {
 }
 
 std::string RunStatistics::Json() const {
+  const GpuCensus& gpu = GpuCensus::Live();
   return fmt::format(R"({{
   "scene": {:?},
   "frames": {},
   "objects": {},
   "triangles": {},
   "errors": {},
+  "gpu": {{"buffers": {}, "buffer_kb": {}, "textures": {}, "programs": {}, "framebuffers": {}}},
   "peak_mb": {:.1f},
   "load_ms": {:.1f},
   "logic_ms": {},
@@ -46,7 +49,8 @@ std::string RunStatistics::Json() const {
 }}
 )",
                      Scenes::ActiveName(), frames_.size(), Scenes::ObjectCount(), Rendering::TriangleCount(),
-                     Log::ErrorCount(), PeakMegabytes(), load_ * 1000.0, Percentiles(logic_),
+                     Log::ErrorCount(), gpu.buffers, gpu.buffer_bytes / 1024, gpu.textures, gpu.programs,
+                     gpu.framebuffers, PeakMegabytes(), load_ * 1000.0, Percentiles(logic_),
                      Percentiles(frames_));
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/base/log.h"
 #include "platform/gpu/gl.h"
+#include "platform/gpu/gpu_census.h"
 #include "platform/scene/per_run.h"
 
 namespace pipkin {
@@ -27,6 +28,8 @@ GpuBuffer::GpuBuffer(int count, int stride, const void* records)
   glGenBuffers(1, &id_);
   glBindBuffer(GL_COPY_WRITE_BUFFER, id_);
   glBufferData(GL_COPY_WRITE_BUFFER, size, records, GL_DYNAMIC_DRAW);
+  ++GpuCensus::Live().buffers;
+  GpuCensus::Live().buffer_bytes += static_cast<int64_t>(size);
   if (records || size == 0) return;
   // Cleared in place: some are tens of megabytes.
   if (void* mapped = glMapBufferRange(GL_COPY_WRITE_BUFFER, 0, size, GL_MAP_WRITE_BIT)) {
@@ -42,9 +45,15 @@ GpuBuffer::GpuBuffer(int count, int stride, Unfilled) : count_(std::max(count, 0
   const std::vector<std::byte> spare(count_ == 0 ? stride : 0);
   glBufferData(GL_COPY_WRITE_BUFFER, std::max<size_t>(Bytes(), stride), count_ == 0 ? spare.data() : nullptr,
                GL_DYNAMIC_DRAW);
+  ++GpuCensus::Live().buffers;
+  GpuCensus::Live().buffer_bytes += static_cast<int64_t>(std::max<size_t>(Bytes(), stride));
 }
 
-GpuBuffer::~GpuBuffer() { glDeleteBuffers(1, &id_); }
+GpuBuffer::~GpuBuffer() {
+  glDeleteBuffers(1, &id_);
+  --GpuCensus::Live().buffers;
+  GpuCensus::Live().buffer_bytes -= static_cast<int64_t>(std::max<size_t>(Bytes(), stride_));
+}
 
 size_t GpuBuffer::Fitted(size_t size, size_t offset) const {
   const size_t room = Bytes() - std::min(offset, Bytes());

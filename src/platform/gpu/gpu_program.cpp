@@ -8,6 +8,7 @@
 #include "platform/base/log.h"
 #include "platform/gpu/gl.h"
 #include "platform/gpu/gpu_buffer.h"
+#include "platform/gpu/gpu_census.h"
 #include "platform/gpu/shader_source.h"
 #include "platform/scene/per_run.h"
 
@@ -42,8 +43,11 @@ GLenum TextureTarget(GLenum type) {
 
 }  // namespace
 
-GpuProgram::GpuProgram() : id_(glCreateProgram()) {}
-GpuProgram::~GpuProgram() { glDeleteProgram(id_); }
+GpuProgram::GpuProgram() : id_(glCreateProgram()) { ++GpuCensus::Live().programs; }
+GpuProgram::~GpuProgram() {
+  glDeleteProgram(id_);
+  --GpuCensus::Live().programs;
+}
 
 GpuProgram* GpuProgram::Load(std::string_view path, const Keywords& keywords) {
   return Variant(path, keywords,

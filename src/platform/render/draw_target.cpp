@@ -1,6 +1,7 @@
 #include "platform/render/draw_target.h"
 
 #include "platform/gpu/gl.h"
+#include "platform/gpu/gpu_census.h"
 
 namespace pipkin {
 
@@ -25,6 +26,8 @@ DrawTarget::DrawTarget(Int2 size, Holds holds) : size_(size) {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
   }
+  ++GpuCensus::Live().textures;
+  ++GpuCensus::Live().framebuffers;
   Clear(&kBlack);
 }
 
@@ -32,6 +35,8 @@ DrawTarget::~DrawTarget() {
   glDeleteFramebuffers(1, &framebuffer_);
   glDeleteRenderbuffers(1, &depth_);
   glDeleteTextures(1, &texture_);
+  --GpuCensus::Live().textures;
+  --GpuCensus::Live().framebuffers;
 }
 
 void DrawTarget::Bind() const {

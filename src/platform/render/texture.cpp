@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include "platform/gpu/gl.h"
+#include "platform/gpu/gpu_census.h"
 
 namespace pipkin {
 
@@ -11,7 +12,9 @@ std::unique_ptr<Texture> Texture::Read(const std::string&, const std::string& by
 Texture::Texture(Image image) { SetPixels(std::move(image)); }
 
 Texture::~Texture() {
-  if (handle_) glDeleteTextures(1, &handle_);
+  if (!handle_) return;
+  glDeleteTextures(1, &handle_);
+  --GpuCensus::Live().textures;
 }
 
 void Texture::SetPixels(Image image) {
@@ -24,7 +27,10 @@ void Texture::SetPixels(Image image) {
 
 uint32_t Texture::Handle() const {
   if (uploaded_) return handle_;
-  if (!handle_) glGenTextures(1, &handle_);
+  if (!handle_) {
+    glGenTextures(1, &handle_);
+    ++GpuCensus::Live().textures;
+  }
   // Asking for a name must not disturb a draw that is being set up.
   GLint bound = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
