@@ -23,13 +23,9 @@ PerRun<std::vector<PendingRead>> pending_reads;
 // The copy targets are used throughout, because binding to them disturbs no vertex array.
 GpuBuffer::GpuBuffer(int count, int stride, const void* records)
     : count_(std::max(count, 0)), stride_(stride) {
-  const size_t size = std::max<size_t>(Bytes(), stride);
   if (count_ == 0) records = nullptr;
-  glGenBuffers(1, &id_);
-  glBindBuffer(GL_COPY_WRITE_BUFFER, id_);
-  glBufferData(GL_COPY_WRITE_BUFFER, size, records, GL_DYNAMIC_DRAW);
-  ++GpuCensus::Live().buffers;
-  GpuCensus::Live().buffer_bytes += static_cast<int64_t>(size);
+  Allocate(records);
+  const size_t size = Allocated();
   if (records || size == 0) return;
   // Cleared in place: some are tens of megabytes.
   if (void* mapped = glMapBufferRange(GL_COPY_WRITE_BUFFER, 0, size, GL_MAP_WRITE_BIT)) {
@@ -39,20 +35,25 @@ GpuBuffer::GpuBuffer(int count, int stride, const void* records)
 }
 
 GpuBuffer::GpuBuffer(int count, int stride, Unfilled) : count_(std::max(count, 0)), stride_(stride) {
-  glGenBuffers(1, &id_);
-  glBindBuffer(GL_COPY_WRITE_BUFFER, id_);
   // The one record that an empty buffer still has is never written by a fill.
   const std::vector<std::byte> spare(count_ == 0 ? stride : 0);
-  glBufferData(GL_COPY_WRITE_BUFFER, std::max<size_t>(Bytes(), stride), count_ == 0 ? spare.data() : nullptr,
-               GL_DYNAMIC_DRAW);
-  ++GpuCensus::Live().buffers;
-  GpuCensus::Live().buffer_bytes += static_cast<int64_t>(std::max<size_t>(Bytes(), stride));
+  Allocate(count_ == 0 ? spare.data() : nullptr);
 }
 
 GpuBuffer::~GpuBuffer() {
   glDeleteBuffers(1, &id_);
   --GpuCensus::Live().buffers;
-  GpuCensus::Live().buffer_bytes -= static_cast<int64_t>(std::max<size_t>(Bytes(), stride_));
+  GpuCensus::Live().buffer_bytes -= static_cast<int64_t>(Allocated());
+}
+
+size_t GpuBuffer::Allocated() const { return std::max<size_t>(Bytes(), stride_); }
+
+void GpuBuffer::Allocate(const void* records) {
+  glGenBuffers(1, &id_);
+  glBindBuffer(GL_COPY_WRITE_BUFFER, id_);
+  glBufferData(GL_COPY_WRITE_BUFFER, Allocated(), records, GL_DYNAMIC_DRAW);
+  ++GpuCensus::Live().buffers;
+  GpuCensus::Live().buffer_bytes += static_cast<int64_t>(Allocated());
 }
 
 size_t GpuBuffer::Fitted(size_t size, size_t offset) const {

@@ -68,6 +68,10 @@ class GpuBuffer : public Object {
   // Its contents are whatever the driver gives: only GpuBufferFill, which writes all of them, makes these.
   struct Unfilled {};
   GpuBuffer(int count, int stride, Unfilled);
+  // Every buffer holds at least one record's room, so that a kernel always has something bound.
+  size_t Allocated() const;
+  // Makes the buffer of Allocated() bytes, from `records` when given, and counts it in.
+  void Allocate(const void* records);
 
   void CopyForLater(const Object* owner, std::function<void(const GpuBuffer&)> done) const;
   void CopyTo(GpuBuffer& target, size_t offset) const;
