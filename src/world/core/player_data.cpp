@@ -74,6 +74,13 @@ void MendRecords(OrderedMap<std::string, Record>& records, Mends& mends) {
       mends.Note("pos");
       continue;
     }
+    if constexpr (requires { record.quantity; }) {
+      if (record.quantity < 1) {
+        records.Remove(uid);
+        mends.Note("quantity");
+        continue;
+      }
+    }
     if constexpr (requires { record.rot; }) KeepTurn(record.rot, mends);
     if constexpr (requires { record.scale; })
       mends.InRange("scale", record.scale, kLeastScale, kMostScale, 1.0f);
@@ -122,11 +129,6 @@ void PlayerData::FixData() {
     mends.InRange("gold", player.gold, 0, std::numeric_limits<int>::max(), 0);
     DropCountsBelowOne(player.crafted_count, "crafted_count", mends);
     DropCountsBelowOne(player.kill_count, "kill_count", mends);
-  }
-  for (const std::string& uid : dropped_items.Keys()) {
-    if (dropped_items.Find(uid)->quantity >= 1) continue;
-    dropped_items.Remove(uid);
-    mends.Note("quantity");
   }
   MendRecords(dropped_items, mends);
   MendRecords(built_constructions, mends);
