@@ -96,8 +96,7 @@ void HairStrandLayer::recreateCardMesh() {
 }
 
 void HairStrandLayer::recreateHairStrandsBuffers(std::shared_ptr<GpuBuffer> madeAhead) {
-  const bool fits = madeAhead && madeAhead->Count() == layerHairStrands.size() &&
-                    madeAhead->Stride() == sizeof(HairStrand::Record);
+  const bool fits = madeAhead && madeAhead->Holds(layerHairStrands.size(), sizeof(HairStrand::Record));
   hairStrandsBuffer = fits ? layerHairStrands.uploaded(std::move(madeAhead)) : layerHairStrands.upload();
 }
 

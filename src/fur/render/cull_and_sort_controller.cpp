@@ -40,7 +40,7 @@ std::vector<Int2> cardRunsOf(FurContainer& furContainer) {
 }
 
 bool fits(const std::unique_ptr<GpuBuffer>& triangles, int count) {
-  return triangles && triangles->Count() == count && triangles->Stride() == sizeof(CullTriangleStruct);
+  return triangles && triangles->Holds(count, sizeof(CullTriangleStruct));
 }
 
 }  // namespace

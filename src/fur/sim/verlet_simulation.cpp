@@ -54,7 +54,7 @@ void VerletSimulation::setFurMeshBuffer(const GpuBuffer& furMeshBuffer, int furM
 void VerletSimulation::useNodeBuffers(std::unique_ptr<GpuBuffer> nodes,
                                       std::unique_ptr<GpuBuffer> restPositions) {
   const auto fits = [this](const std::unique_ptr<GpuBuffer>& buffer, size_t stride) {
-    return buffer && buffer->Count() == nodesCount && buffer->Stride() == static_cast<int>(stride);
+    return buffer && buffer->Holds(nodesCount, stride);
   };
   if (verletNodesBuffer || !fits(nodes, sizeof(VerletNodeStruct)) ||
       !fits(restPositions, sizeof(RestPositionStruct))) {

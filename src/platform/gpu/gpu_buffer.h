@@ -25,6 +25,8 @@ class GpuBuffer : public Object {
 
   int Count() const { return count_; }
   int Stride() const { return stride_; }
+  // Whether it has exactly `count` records of `stride` bytes, as one made ahead for that use must.
+  bool Holds(int count, int stride) const { return count_ == count && stride_ == stride; }
   size_t Bytes() const { return static_cast<size_t>(count_) * stride_; }
   unsigned Id() const { return id_; }
 

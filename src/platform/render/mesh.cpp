@@ -98,12 +98,10 @@ GpuBuffer& Mesh::IndexBuffer() const {
 }
 
 void Mesh::UseBuffers(std::unique_ptr<GpuBuffer> vertices, std::unique_ptr<GpuBuffer> indices) {
-  if (layout_ && vertices && !vertex_buffer_ && vertices->Count() == vertex_count_ &&
-      vertices->Stride() == layout_->stride) {
+  if (layout_ && vertices && !vertex_buffer_ && vertices->Holds(vertex_count_, layout_->stride)) {
     vertex_buffer_ = std::move(vertices);
   }
-  if (layout_ && indices && !index_buffer_ && indices->Count() == std::ssize(data_.indices) &&
-      indices->Stride() == sizeof(uint32_t)) {
+  if (layout_ && indices && !index_buffer_ && indices->Holds(std::ssize(data_.indices), sizeof(uint32_t))) {
     index_buffer_ = std::move(indices);
   }
 }
