@@ -1,7 +1,8 @@
 // PIPKIN_RANDOM_SECONDS and PIPKIN_RANDOM_SEED make a longer or another run of it. PIPKIN_RANDOM_TRACE names
 // a file that gets a line at every change of scene and every minute of play: the seconds played, the scene,
-// the kilobytes in use, the time scale, the resident kilobytes and the graphics buffers (with their
-// kilobytes), textures and programs alive. PIPKIN_RANDOM_DRAW=1 draws every frame, as the game does.
+// the kilobytes in use, the time scale, the resident kilobytes (once the allocator has handed back the free
+// memory it keeps) and the graphics buffers (with their kilobytes), textures and programs alive.
+// PIPKIN_RANDOM_DRAW=1 draws every frame, as the game does.
 
 #include <malloc.h>
 #include <unistd.h>
@@ -124,6 +125,7 @@ TEST_P(AnyScene, SurvivesARandomPlayer) {
     scene = Scenes::ActiveName();
     if (trace.is_open() && (changed || Clock::RealNow() >= next_trace)) {
       const GpuCensus& gpu = GpuCensus::Live();
+      malloc_trim(0);
       trace << fmt::format("{:.1f} {} {} {:g} {} {} {} {} {}", Clock::RealNow(), scene,
                            mallinfo2().uordblks / 1024, Clock::Scale(), ResidentKilobytes(), gpu.buffers,
                            gpu.buffer_bytes / 1024, gpu.textures, gpu.programs)
