@@ -9,6 +9,7 @@
 #include "fur/data/fur_container.h"
 #include "fur/data/shader_id.h"
 #include "fur/placement/points_on_mesh_job.h"
+#include "fur/render/cull_and_sort_controller.h"
 #include "fur/render/fur_renderer.h"
 #include "platform/compute/compute_program.h"
 #include "platform/render/mesh.h"
@@ -83,6 +84,24 @@ void FurSortedUpdate(benchmark::State& state) {
   }
 }
 BENCHMARK(FurSortedUpdate)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// A whole frame at 480 by 800 with the fur's cards blended and sorted back to front: the update, the sort
+// and the drawing.
+void FurSortedFrame(benchmark::State& state) {
+  TestApp app;
+  FurRenderer& fur = GrowFur(app, state.range());
+  fur.materialPostfix = "Cards";
+  fur.recreateMaterial();
+  fur.furRendererSettings.isAlphaSortingEnabled = fur.furRendererSettings.isFrustumCullingEnabled = true;
+  Rendering::SetDrawing(true);
+  app.RunFrames(2);
+  for (auto _ : state) {
+    app.RunFrames();
+    WaitForKernels(fur);
+  }
+  state.counters["drawn"] = fur.cullAndSortController->RenderMeshArguments.Read<int>()[0] / 3;
+}
+BENCHMARK(FurSortedFrame)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 // The least that filling the same vertex buffer can cost.
 void FurBareKernel(benchmark::State& state) {

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+#include <random>
 #include <set>
 
 #include "fur/classes.h"
 #include "fur/data/hair_container.h"
+#include "fur/render/bitonic_merge_sort.h"
 #include "fur/render/cull_and_sort_controller.h"
 #include "fur/render/hair_renderer.h"
 #include "fur/sim/sdf_collider.h"
@@ -20,6 +23,8 @@ using ::testing::HasSubstr;
 
 constexpr int kRows = FurryBall::kRows;
 constexpr Vec3 kCentre = FurryBall::kCentre;
+// The distance that the culling kernels give a triangle that is not drawn.
+constexpr float kNotDrawn = -1.0f;
 
 Vec3 MeanShift(const std::vector<Vec3>& from, const std::vector<Vec3>& to) {
   Vec3 sum;
@@ -249,6 +254,56 @@ TEST(FurDetail, SortingDrawsWhatIsInViewFarthestFirst) {
   ball.Settings().enableLod = false;
   ball.RunFrames();
   EXPECT_EQ(DrawnTriangles(ball.Fur()).size(), all) << "culling needs detail levels or sorting";
+}
+
+// The sorting network as first laid out, one dispatch a step, which the sorter must match key for key.
+void SortStepByStep(std::vector<int>& keys, const std::vector<float>& depths) {
+  const auto depthOf = [&](int key) { return key < std::ssize(depths) ? depths[key] : kNotDrawn - 1.0f; };
+  const int count = keys.size();
+  for (int dim = 2; dim <= count; dim *= 2) {
+    for (int block = dim / 2; block > 0; block /= 2) {
+      for (int low = 0; low < count; ++low) {
+        const int high = low ^ block;
+        const float rise = high > low ? depthOf(keys[high]) - depthOf(keys[low]) : 0.0f;
+        if ((low & dim) == 0 ? rise > 0.0f : rise < 0.0f) std::swap(keys[low], keys[high]);
+      }
+    }
+  }
+}
+
+// Ties, hidden triangles and keys that stand for no triangle, sorted twice, the second time from the order
+// the first left.
+TEST(FurDetail, SortingKeepsTheOrderOfTheWholeNetworkFromFrameToFrame) {
+  TestApp app;
+  struct Triangle {
+    Int3 corners;
+    float depth;
+    int strand;
+  };
+  std::mt19937 random(7);
+  for (const int count : {1, 5, 1024, 3000, 16000, 70000}) {
+    const int keysCount = CullAndSortController::nextPowerOf2(count);
+    BitonicMergeSort sorter(copyProgram("BitonicSort"));
+    const GpuBuffer keys(keysCount, sizeof(int));
+    sorter.inizialize(keys);
+    std::vector<int> expected(keysCount);
+    std::iota(expected.begin(), expected.end(), 0);
+    for (int frame = 0; frame < 2; ++frame) {
+      std::vector<Triangle> triangles(count);
+      std::vector<float> depths(count);
+      for (int i = 0; i < count; ++i) {
+        // A few hundred distances, so that many are equal, and a fifth unseen.
+        depths[i] = random() % 5 == 0 ? kNotDrawn : 1.0f + (random() % 400) / 64.0f;
+        triangles[i].depth = depths[i];
+      }
+      const GpuBuffer values(triangles);
+      sorter.sort(keys, values);
+      SortStepByStep(expected, depths);
+      ASSERT_EQ(keys.Read<int>(), expected) << count << " triangles, frame " << frame;
+      const auto depthOf = [&](int key) { return key < count ? depths[key] : kNotDrawn - 1.0f; };
+      EXPECT_TRUE(std::ranges::is_sorted(expected, std::greater<>(), depthOf));
+    }
+  }
 }
 
 TEST(FurRenderer, RebuildsForANewIdAndLeavesNothingBehind) {

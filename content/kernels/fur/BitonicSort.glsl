@@ -14,52 +14,94 @@ void main() {
   if (place() < min(count, keys.length())) keys[place()] = place();
 }
 
+// Each thread holds the keys whose places differ only in the bits of `ownedBits`, and takes them through
+// `steps` steps of the network, from `dim` and `block` on. A step pairs each place with the one `block` further
+// on, and orders the pair as the run of `dim` keys that it lies in wants: falling, or rising in every other run.
+// The block of each of these steps is an owned bit, so the thread holds both keys of every pair and needs
+// nobody else's, and the keys end up as after a dispatch for each step.
 #kernel BitonicSort 256
 readonly buffer Values { Triangle values[]; };
 uniform int trianglesCount;
 uniform int block;
 uniform int dim;
-// Otherwise each thread takes one run of kRunLength keys through every step from dimension `dim` to
-// `lastDim` whose pairs lie within the run. It takes them in the same order as a dispatch for each step
-// would, so the keys end up the same, for far fewer dispatches.
-uniform bool isInRuns;
-uniform int lastDim;
+uniform int steps;
+uniform int ownedBits;
 
-const int kRunLength = 256;
+// As in the sorter. The loops over a thread's keys have fixed lengths, so that they can be unrolled and the
+// keys kept in registers.
+const int kOwnedBits = 4;
+const int kOwnedKeys = 1 << kOwnedBits;
+
+int length;
+int places[kOwnedKeys];
+int sorted[kOwnedKeys];
+float depths[kOwnedKeys];
 
 float depthOf(int key) { return key < trianglesCount ? values[key].depth : kHidden - 1.0; }
 
-// The pair low and high in the order of low's sequence of `within` keys.
 void orderPair(int low, int high, int within) {
-  if (high >= min(count, keys.length())) return;
-  int lowKey = keys[low];
-  int highKey = keys[high];
-  float rise = depthOf(highKey) - depthOf(lowKey);
-  if ((low & within) == 0 ? rise > 0.0 : rise < 0.0) {
-    keys[low] = highKey;
-    keys[high] = lowKey;
+  if (places[high] >= length) return;
+  float rise = depths[high] - depths[low];
+  if ((places[low] & within) == 0 ? rise > 0.0 : rise < 0.0) {
+    int key = sorted[low];
+    float depth = depths[low];
+    sorted[low] = sorted[high];
+    depths[low] = depths[high];
+    sorted[high] = key;
+    depths[high] = depth;
   }
 }
 
-void orderRun(int start) {
-  for (int within = dim; within <= lastDim; within *= 2) {
-    for (int step = min(within, kRunLength) / 2; step > 0; step /= 2) {
-      // Each number with the bit of `step` clear, paired with that number plus step.
-      for (int pair = 0; pair < kRunLength / 2; ++pair) {
-        int low = start + (pair / step) * step * 2 + pair % step;
-        orderPair(low, low + step, within);
-      }
-    }
+void orderPairs(int pairBit, int within) {
+  for (int low = 0; low < kOwnedKeys; ++low) {
+    if ((low & pairBit) == 0) orderPair(low, low | pairBit, within);
   }
 }
 
 void main() {
-  if (isInRuns) {
-    int start = place() * kRunLength;
-    if (start < min(count, keys.length())) orderRun(start);
-    return;
+  length = min(count, keys.length());
+  // This thread's number, with a 0 let in at each owned bit, is the first of its keys. With fewer owned bits,
+  // the rest lie beyond the keys.
+  ivec4 bits;
+  int rest = ownedBits;
+  int first = place();
+  for (int at = 0; at < kOwnedBits; ++at) {
+    int bit = rest & -rest;
+    rest &= rest - 1;
+    bits[at] = bit == 0 ? length << at : bit;
+    first = (first & ~(bits[at] - 1)) * 2 | (first & (bits[at] - 1));
   }
-  int low = place();
-  int high = low ^ block;
-  if (high > low) orderPair(low, high, dim);
+  if (first >= length) return;
+
+  for (int i = 0; i < kOwnedKeys; ++i) {
+    places[i] = first | (i & 1) * bits[0] | (i >> 1 & 1) * bits[1] | (i >> 2 & 1) * bits[2] | (i >> 3) * bits[3];
+    if (places[i] < length) {
+      sorted[i] = keys[places[i]];
+      depths[i] = depthOf(sorted[i]);
+    }
+  }
+
+  int within = dim;
+  int apart = block;
+  for (int step = 0; step < steps; ++step) {
+    int at = bitCount(ownedBits & (apart - 1));
+    if (at == 0) {
+      orderPairs(1, within);
+    } else if (at == 1) {
+      orderPairs(2, within);
+    } else if (at == 2) {
+      orderPairs(4, within);
+    } else {
+      orderPairs(8, within);
+    }
+    apart /= 2;
+    if (apart == 0) {
+      within *= 2;
+      apart = within / 2;
+    }
+  }
+
+  for (int i = 0; i < kOwnedKeys; ++i) {
+    if (places[i] < length) keys[places[i]] = sorted[i];
+  }
 }

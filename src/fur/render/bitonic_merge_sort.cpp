@@ -1,5 +1,7 @@
 #include "fur/render/bitonic_merge_sort.h"
 
+#include <bit>
+
 #include "platform/compute/compute_program.h"
 
 namespace pipkin::TuftwickGroomingTool {
@@ -12,10 +14,10 @@ constexpr ShaderName PROP_DIM = "dim";
 constexpr ShaderName PROP_COUNT = "count";
 constexpr ShaderName BUF_KEYS = "Keys";
 constexpr ShaderName BUF_VALUES = "Values";
-constexpr ShaderName PROP_IN_RUNS = "isInRuns";
-constexpr ShaderName PROP_LAST_DIM = "lastDim";
-// As in the kernel.
-constexpr int kRunLength = 256;
+constexpr ShaderName PROP_STEPS = "steps";
+constexpr ShaderName PROP_OWNED_BITS = "ownedBits";
+// As in the kernel: each thread holds 2^kMostOwnedBits keys at most.
+constexpr int kMostOwnedBits = 4;
 
 }  // namespace
 
@@ -33,30 +35,36 @@ BitonicMergeSort::~BitonicMergeSort() = default;
 
 void BitonicMergeSort::inizialize(const GpuBuffer& keys) { dispatch(kernelInit, keys); }
 
-// Each dispatch waits for the one before, so the steps within runs go together: a step with a block below
-// kRunLength pairs keys of one run only.
+// The network's steps, for dim = 2, 4, ... up to the key count and within each for block = dim / 2, ..., 1,
+// go in that order. A dispatch takes steps on for as long as their blocks make up no more than kMostOwnedBits
+// bits: each of its threads holds the keys that differ only in those bits, and so both keys of every pair it
+// orders.
 void BitonicMergeSort::sort(const GpuBuffer& keys, const GpuBuffer& values) {
   const int count = keys.Count();
   if (count < 2) return;
   compute->Set(ShaderID::TRIANGLES_COUNT, values.Count());
   compute->Bind(kernelSort, BUF_VALUES, &values);
-  sortRuns(keys, 2, std::min(count, kRunLength));
-  for (int dim = kRunLength * 2; dim <= count; dim *= 2) {
-    compute->Set(PROP_DIM, dim);
-    compute->Set(PROP_IN_RUNS, false);
-    for (int block = dim / 2; block >= kRunLength; block /= 2) {
-      compute->Set(PROP_BLOCK, block);
-      dispatch(kernelSort, keys, count);
+  unsigned ownedBits = 0;
+  int steps = 0;
+  const auto takeSteps = [&] {
+    compute->Set(PROP_STEPS, steps);
+    compute->Set(PROP_OWNED_BITS, static_cast<int>(ownedBits));
+    dispatch(kernelSort, keys, count >> std::popcount(ownedBits));
+  };
+  for (int dim = 2; dim <= count; dim *= 2) {
+    for (int block = dim / 2; block > 0; block /= 2) {
+      if (std::popcount(ownedBits | block) > kMostOwnedBits) {
+        takeSteps();
+        ownedBits = steps = 0;
+      }
+      if (steps++ == 0) {
+        compute->Set(PROP_DIM, dim);
+        compute->Set(PROP_BLOCK, block);
+      }
+      ownedBits |= block;
     }
-    sortRuns(keys, dim, dim);
   }
-}
-
-void BitonicMergeSort::sortRuns(const GpuBuffer& keys, int firstDim, int lastDim) {
-  compute->Set(PROP_IN_RUNS, true);
-  compute->Set(PROP_DIM, firstDim);
-  compute->Set(PROP_LAST_DIM, lastDim);
-  dispatch(kernelSort, keys, CSThread::numGroups(keys.Count(), kRunLength));
+  takeSteps();
 }
 
 void BitonicMergeSort::dispatch(int kernel, const GpuBuffer& keys) { dispatch(kernel, keys, keys.Count()); }

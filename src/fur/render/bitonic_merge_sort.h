@@ -34,7 +34,6 @@ class BitonicMergeSort {
  private:
   void dispatch(int kernel, const GpuBuffer& keys);
   void dispatch(int kernel, const GpuBuffer& keys, int threads);
-  void sortRuns(const GpuBuffer& keys, int firstDim, int lastDim);
 
   std::unique_ptr<ComputeProgram> compute;
   int kernelSort;
