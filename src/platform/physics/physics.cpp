@@ -8,8 +8,16 @@ namespace {
 // Beyond any scene, and short enough to calculate with.
 constexpr float kLongestCast = 100'000.0f;
 
+bool IsExcepted(const Collider& collider, const SceneObject* except) {
+  for (const SceneObject* object = except ? &collider.Owner() : nullptr; object; object = object->Parent()) {
+    if (object == except) return true;
+  }
+  return false;
+}
+
 bool Passes(const Placement& placement, const QueryFilter& filter) {
-  return filter.layers.Has(placement.layer) && (!placement.trigger || filter.triggers == Triggers::Include);
+  return filter.layers.Has(placement.layer) && (!placement.trigger || filter.triggers == Triggers::Include) &&
+         !IsExcepted(placement.collider, filter.except);
 }
 
 struct Cast {

@@ -16,6 +16,8 @@ struct QueryFilter {
 
   LayerMask layers = ~LayerMask::Only(kUnqueriedLayer);
   Triggers triggers = Triggers::Include;
+  // Its colliders, and those of everything below it, are not seen: a viewer's own body, say.
+  const SceneObject* except = nullptr;
 };
 
 struct RayHit {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/layers.h"
 #include "platform/scene/scene_object.h"
 
 namespace pipkin {
@@ -7,6 +8,13 @@ namespace pipkin {
 // A viewpoint that moves its own object after its targets. It draws nothing: a CameraDirector shows it.
 //
 //   VirtualCamera: {follow: Animal, look_at: Animal, follow_offset: [0, 1.5, -4], look_offset: [0, 0.5, 0]}
+//
+// Given `obstacles`, it keeps what it looks at in sight: whatever solid on those layers stands between the
+// look point and the place it wants, it comes in front of, quickly, and it goes back out gently once the way
+// is clear. Where coming in would bring it nearer than `closest`, it rises toward looking straight down
+// instead. Triggers never count, nor does `look_at` with all below it.
+//
+//   VirtualCamera: {follow: Animal, look_at: Animal, obstacles: [Default], closest: 1.5}
 class VirtualCamera : public EngineComponent {
  public:
   // Whether `follow_offset` turns with the yaw of what is followed.
@@ -23,8 +31,15 @@ class VirtualCamera : public EngineComponent {
   float turn_damping = 0.0f;
   float field_of_view = 40.0f;
   int priority = 0;
+  LayerMask obstacles;  // None: it goes through everything.
+  // Units kept from an obstacle: more than the corners of a camera's near plane lie from its eye.
+  float clearance = 0.25f;
+  float closest = 1.0f;  // Units from the look point, as long as rising can keep it so.
+  // Seconds, like `damping`.
+  float pull_in_damping = 0.08f;
+  float ease_out_damping = 0.8f;
   SERIALISED(follow, look_at, follow_offset, look_offset, offset_frame, damping, turn_damping, field_of_view,
-             priority);
+             priority, obstacles, clearance, closest, pull_in_damping, ease_out_damping);
 
   // The next frame skips the damping, as it does for a new target.
   void Snap() { followed_ = nullptr; }
@@ -41,9 +56,19 @@ class VirtualCamera : public EngineComponent {
  private:
   friend class CameraMixer;
 
+  Vec3 LookPoint() const;
+  // Where it stands instead of `wanted`, for the obstacles.
+  Vec3 InSight(const Vec3& wanted, float seconds, bool snap);
+  // How far it can go from the look point that way, up to `reach`.
+  float Room(const Vec3& direction, float reach) const;
+
   Ref<SceneObject> followed_;
   Vec3 anchor_;
   float heading_ = 0.0f;
+  // For the obstacles: how far it has come in from the wanted place, and its share of the way to looking
+  // down.
+  float pulled_in_ = 0.0f;
+  float risen_ = 0.0f;
 };
 
 // A viewpoint between those of its direct children, by weight. Inactive ones count for nothing, and with no

@@ -47,7 +47,7 @@ TEST_F(Queries, AHullHasSlopingSidesAndAnInside) {
   EXPECT_EQ(The<MeshCollider>("Ball").ClosestPoint(corner * 0.5f), corner * 0.5f);
 }
 
-TEST_F(Queries, FiltersChooseByLayerAndTrigger) {
+TEST_F(Queries, FiltersChooseByLayerTriggerAndOwner) {
   Load(R"(
 - {name: Far, position: [0, 0, 8], layer: 31, BoxCollider: }
 - {name: Hidden, position: [0, 0, 2], layer: 2, BoxCollider: }
@@ -62,6 +62,10 @@ TEST_F(Queries, FiltersChooseByLayerAndTrigger) {
   EXPECT_THAT(names({}), ElementsAre("Zone", "Far"));
   EXPECT_THAT(names({LayerMask::All(), Triggers::Ignore}), ElementsAre("Hidden", "Far"));
   EXPECT_THAT(names({LayerMask::Only(31)}), ElementsAre("Far"));
+  // The cart's zone is a child of it, on the cart's body.
+  EXPECT_THAT(names({.except = &app.Named("Cart")}), ElementsAre("Far"));
+  EXPECT_THAT(names({.except = &app.Named("Zone")}), ElementsAre("Far"));
+  EXPECT_THAT(names({.except = &app.Named("Far")}), ElementsAre("Zone"));
 }
 
 TEST_F(Queries, SeeEachChangeWithoutAStep) {

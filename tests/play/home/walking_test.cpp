@@ -6,8 +6,10 @@
 #include "app/shell/fade_in.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/virtual_camera.h"
 #include "platform/services/sharing.h"
 
 namespace pipkin {
@@ -123,6 +125,39 @@ TEST_F(Walking, ItRunsBacksTurnsAndJumps) {
   EXPECT_NEAR(Animal().Position().y, 0.0f, 0.02f) << "and it does not hang there";
   Switch("Talk");
   EXPECT_GT(Camera::Main()->Owner().Position().z, -6.0f) << "nor come between it and the talking camera";
+}
+
+TEST_F(Walking, TheCameraKeepsItInSightByFencesHedgesAndTrees) {
+  SetOut();
+  const VirtualCamera& view = *play.Named("WalkCamera").Find<VirtualCamera>();
+  const auto look = [&] { return Animal().Position() + view.look_offset; };
+  const auto apart = [&] { return Distance(Camera::Main()->Owner().Position(), look()); };
+  const float usual = Length(view.follow_offset - view.look_offset);
+  // From the visitor in front of it, on to the apple tree's far side, along the hedge, back to the fence.
+  PutAnimal(play.Named("Friend_1").Position() + kForward * 2.0f);
+  play.Wait(1.5f);
+  EXPECT_NEAR(apart(), usual, 0.01f) << "a friend is no obstacle";
+  struct Spot {
+    const char* name;
+    Vec3 place;
+    float yaw;
+  };
+  for (const Spot& spot :
+       {Spot{"tree", {-0.6f, 0.0f, 16.0f}, 90.0f}, Spot{"hedge", {-11.0f, 0.0f, 8.0f}, 90.0f},
+        Spot{"fence", {3.0f, 0.0f, -5.4f}, 0.0f}}) {
+    PutAnimal(spot.place, spot.yaw);
+    play.Wait(1.5f);
+    const Vec3 eye = Camera::Main()->Owner().Position();
+    EXPECT_FALSE(
+        Physics::CastRay({eye, look() - eye}, apart(), {.triggers = Triggers::Ignore, .except = &Animal()}))
+        << spot.name;
+    EXPECT_GT(apart(), view.closest - 0.05f) << spot.name;
+    EXPECT_LT(apart(), usual) << spot.name;
+  }
+  play.Screenshot("home/walk_by_the_fence");
+  PutAnimal({3.0f, 0.0f, 0.0f});
+  play.Wait(2.0f);
+  EXPECT_NEAR(apart(), usual, 0.01f) << "in the open it is back where it was";
 }
 
 TEST_F(Walking, AFriendOffersItsGameOnceInTenSeconds) {
