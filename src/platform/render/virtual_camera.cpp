@@ -81,7 +81,7 @@ Vec3 VirtualCamera::InSight(const Vec3& wanted, float seconds, bool snap) {
   const Vec3 way = (wanted - look) / reach;
 
   // The lowest rise that leaves it room enough, or else the one that leaves the most.
-  const float enough = std::min(closest, reach);
+  const float enough = closest_share * reach;
   float rise = 0.0f;
   float most = -1.0f;
   for (const float share : kRises) {

@@ -11,10 +11,10 @@ namespace pipkin {
 //
 // Given `obstacles`, it keeps what it looks at in sight: whatever solid on those layers stands between the
 // look point and the place it wants, it comes in front of, quickly, and it goes back out gently once the way
-// is clear. Where coming in would bring it nearer than `closest`, it rises toward looking straight down
-// instead. Triggers never count, nor does `look_at` with all below it.
+// is clear. Where coming in would leave it less than `closest_share` of the way out, it rises toward looking
+// straight down instead. Triggers never count, nor does `look_at` with all below it.
 //
-//   VirtualCamera: {follow: Animal, look_at: Animal, obstacles: [Default], closest: 1.5}
+//   VirtualCamera: {follow: Animal, look_at: Animal, obstacles: [Default], closest_share: 0.35}
 class VirtualCamera : public EngineComponent {
  public:
   // Whether `follow_offset` turns with the yaw of what is followed.
@@ -34,12 +34,13 @@ class VirtualCamera : public EngineComponent {
   LayerMask obstacles;  // None: it goes through everything.
   // Units kept from an obstacle: more than the corners of a camera's near plane lie from its eye.
   float clearance = 0.25f;
-  float closest = 1.0f;  // Units from the look point, as long as rising can keep it so.
+  // Of the distance from the look point to the wanted place, as long as rising can keep it so.
+  float closest_share = 0.25f;
   // Seconds, like `damping`.
   float pull_in_damping = 0.08f;
   float ease_out_damping = 0.8f;
   SERIALISED(follow, look_at, follow_offset, look_offset, offset_frame, damping, turn_damping, field_of_view,
-             priority, obstacles, clearance, closest, pull_in_damping, ease_out_damping);
+             priority, obstacles, clearance, closest_share, pull_in_damping, ease_out_damping);
 
   // The next frame skips the damping, as it does for a new target.
   void Snap() { followed_ = nullptr; }

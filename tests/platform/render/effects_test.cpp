@@ -62,7 +62,7 @@ children:
   - {name: Wall, active: false, static: true, position: [0, 1.5, -4], BoxCollider: {size: [4, 4, 0.4]}}
   - name: Viewpoint
     VirtualCamera: {follow: Animal, look_at: Animal, follow_offset: [0, 1, -6], look_offset: [0, 1, 0],
-                    obstacles: [0], clearance: 0.25, closest: 1})");
+                    obstacles: [0], clearance: 0.25, closest_share: 0.2})");
     app.RunFrames();
   }
   Vec3 Seen() const { return app.Named("Viewpoint").Position(); }
@@ -105,7 +105,7 @@ TEST_F(KeepingInSight, AgainstAWallItRisesRatherThanComeCloserThanItMay) {
   EXPECT_TRUE(SeesPastTheWall()) << "at once";
   app.RunSeconds(0.3f);
   EXPECT_TRUE(SeesPastTheWall());
-  EXPECT_GE(Distance(Seen(), {0, 1, 0}), 0.99f);
+  EXPECT_GE(Distance(Seen(), {0, 1, 0}), 1.19f) << "a fifth of the way";
   EXPECT_GT(Seen().y, 1.9f) << "it looks down from above";
   EXPECT_GT(Seen().z, -0.16f) << "and is not inside the wall";
 
