@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <numeric>
 #include <random>
 #include <set>
+#include <thread>
 
 #include "fur/classes.h"
 #include "fur/data/hair_container.h"
@@ -377,6 +379,35 @@ TEST(FurRenderer, ALargeRebuildIsMadeOverFramesWhileTheOldFurStays) {
   EXPECT_EQ(thinnedAhead, thinnedAtOnce);
   EXPECT_EQ(std::ssize(thinnedAhead), 8 * CSThread::numGroups(9000, 3));
   EXPECT_THAT(ball.TakeErrors(), testing::IsEmpty());
+}
+
+// Each layer's part of the index buffer is written a slice at a time, across the end of a card and a layer.
+TEST(FurRenderer, ALargeRebuildOfLayersWithCardsOfTwoSizesHasTheTrianglesOfOneAtOnce) {
+  FurryBall ball;
+  ball.Tool().RemoveNow();
+  FurRenderer& fur = ball.Fur();
+  const std::vector<HairStrand> placed = ball.Layer().layerHairStrands.items();
+  std::vector<HairStrand> many;
+  for (int i = 0; i < 7000; ++i) many.push_back(placed[i % placed.size()]);
+  ball.Layer().layerHairStrands = many;
+  HairStrandLayer& taller = fur.furContainer->layerStrandsList.emplace_back(ball.Layer().Clone());
+  taller.cardMeshProperties.cardSubdivisionsY = 7;
+  taller.layerHairStrands = std::vector(placed.begin(), placed.begin() + 1000);
+  fur.furContainer->recreateAll.Raise();
+  ball.RunFrames();
+  ASSERT_TRUE(fur.isRebuilding());
+  for (int waits = 0; fur.isRebuilding() && waits < 10000; ++waits) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ball.RunFrames();
+  }
+  ASSERT_FALSE(fur.isRebuilding());
+  const std::vector<uint32_t> madeAhead = fur.furContainer->TriangleIndexArray;
+  const std::vector<Int3> drawnAhead = DrawnTriangles(fur);
+  fur.recreateAll();
+  ball.RunFrames();
+  EXPECT_EQ(madeAhead, fur.furContainer->TriangleIndexArray);
+  EXPECT_EQ(drawnAhead, DrawnTriangles(fur));
+  EXPECT_EQ(fur.getVerticesCount(), ball.Strands() * kRows * 2 + 1000 * 8 * 2);
 }
 
 // The workshop rebuilds on every brush stroke and layer change, for as long as it is played.

@@ -73,12 +73,17 @@ void FurContainer::initLodTriangleIndices(std::vector<HairStrandLayer>& layers) 
 
 std::vector<uint32_t> FurContainer::createProceduralTrianglesIndices(const Mesh& card, int hairStrandsCount,
                                                                      int /*skipStrandCount*/, int offset) {
-  std::vector<uint32_t> indices;
-  indices.reserve(card.Indices().size() * hairStrandsCount);
-  for (int strand = 0; strand < hairStrandsCount; ++strand) {
-    for (uint32_t index : card.Indices()) indices.push_back(index + offset + strand * card.VertexCount());
-  }
+  std::vector<uint32_t> indices(card.Indices().size() * std::max(hairStrandsCount, 0));
+  writeCardIndices(card.Indices(), card.VertexCount(), offset, 0, std::ssize(indices), indices.data());
   return indices;
+}
+
+void FurContainer::writeCardIndices(const std::vector<uint32_t>& cardIndices, int cardVertices,
+                                    uint32_t offset, int first, int count, uint32_t* out) {
+  const int perCard = std::ssize(cardIndices);
+  for (int at = first; at < first + count; ++at) {
+    *out++ = cardIndices[at % perCard] + offset + static_cast<uint32_t>(at / perCard * cardVertices);
+  }
 }
 
 int FurContainer::getCombinedVerticesCount() {

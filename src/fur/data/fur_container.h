@@ -51,6 +51,10 @@ class FurContainer : public Asset {
   // Every strand gets its card, whatever is to be skipped: the culling kernels thin them out.
   static std::vector<uint32_t> createProceduralTrianglesIndices(const Mesh& card, int hairStrandsCount,
                                                                 int skipStrandCount, int offset);
+  // Indices [first, first + count) of a layer's part of the fur mesh, in which strand after strand has a
+  // whole card of `cardVertices` vertices, numbered from `offset`.
+  static void writeCardIndices(const std::vector<uint32_t>& cardIndices, int cardVertices, uint32_t offset,
+                               int first, int count, uint32_t* out);
 
   int layerCount() const { return static_cast<int>(layerStrandsList.size()); }
   bool hasLayer(int index) const { return index >= 0 && index < layerCount(); }

@@ -11,7 +11,12 @@ namespace pipkin::TuftwickGroomingTool {
 
 FurRebuild::LayerShape FurRebuild::shapeOf(const HairStrandLayer& layer) {
   const std::unique_ptr<Mesh> card = FurMeshCreator::CreateHairCard(layer.cardMeshProperties);
-  return {layer.layerHairStrands, card->VertexCount(), card->Indices()};
+  return {layer.layerHairStrands, cardGrid(layer.cardMeshProperties), card->VertexCount(), card->Indices()};
+}
+
+// A card's vertices and triangles follow from its columns and rows alone.
+Int2 FurRebuild::cardGrid(const CardMeshProperties& card) {
+  return {card.getCardMeshVerticesX(), card.getCardMeshVerticesY()};
 }
 
 FurRebuild::FurRebuild(const FurContainer& furContainer, bool moves) {
@@ -49,13 +54,13 @@ void FurRebuild::writeIndices(int first, int count, uint32_t* out) const {
   int layerFirst = 0;
   uint32_t vertexOffset = 0;
   for (const LayerShape& layer : layers) {
-    const int perCard = std::ssize(layer.cardIndices);
-    const int layerCount = perCard * layer.strands.size();
-    for (; count > 0 && first < layerFirst + layerCount; ++first, --count) {
-      const int strand = (first - layerFirst) / perCard;
-      const int corner = (first - layerFirst) % perCard;
-      *out++ = layer.cardIndices[corner] + vertexOffset + strand * layer.cardVertices;
-    }
+    const int layerCount = std::ssize(layer.cardIndices) * layer.strands.size();
+    const int here = std::clamp(layerFirst + layerCount - first, 0, count);
+    FurContainer::writeCardIndices(layer.cardIndices, layer.cardVertices, vertexOffset, first - layerFirst,
+                                   here, out);
+    first += here;
+    count -= here;
+    out += here;
     layerFirst += layerCount;
     vertexOffset += layer.cardVertices * layer.strands.size();
   }
@@ -104,9 +109,8 @@ bool FurRebuild::fits(const FurContainer& furContainer) const {
   if (furContainer.layerStrandsList.size() != layers.size()) return false;
   for (size_t i = 0; i < layers.size(); ++i) {
     const HairStrandLayer& layer = furContainer.layerStrandsList[i];
-    const LayerShape now = shapeOf(layer);
     if (!layers[i].strands.sharesItemsWith(layer.layerHairStrands) ||
-        now.cardVertices != layers[i].cardVertices || now.cardIndices != layers[i].cardIndices) {
+        layers[i].cardGrid != cardGrid(layer.cardMeshProperties)) {
       return false;
     }
   }

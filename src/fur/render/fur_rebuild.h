@@ -35,10 +35,12 @@ class FurRebuild {
  private:
   struct LayerShape {
     SharedArray<HairStrand> strands;
+    Int2 cardGrid;  // Columns and rows of vertices.
     int cardVertices = 0;
     std::vector<uint32_t> cardIndices;
   };
   static LayerShape shapeOf(const HairStrandLayer& layer);
+  static Int2 cardGrid(const CardMeshProperties& card);
   // The fur mesh's indices [first, first + count), as FurContainer lays them out.
   void writeIndices(int first, int count, uint32_t* out) const;
   std::vector<GpuBufferFill*> fills() const;
