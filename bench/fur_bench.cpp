@@ -12,8 +12,11 @@
 #include "fur/render/cull_and_sort_controller.h"
 #include "fur/render/fur_renderer.h"
 #include "platform/compute/compute_program.h"
+#include "platform/gpu/gl.h"
+#include "platform/gpu/gpu_buffer_fill.h"
 #include "platform/render/mesh.h"
 #include "platform/render/rendering.h"
+#include "platform/scene/clock.h"
 #include "support/test_app.h"
 
 namespace pipkin::TuftwickGroomingTool {
@@ -137,10 +140,23 @@ void FurPlacement(benchmark::State& state) {
 }
 BENCHMARK(FurPlacement)->Unit(benchmark::kMillisecond);
 
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
 double MillisecondsOfFrames(TestApp& app, int count = 1) {
   const auto start = std::chrono::steady_clock::now();
   app.RunFrames(count);
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return MillisecondsSince(start);
+}
+
+// One frame, then a wait for the next as the game's frame cap has it, so that work on other threads gets as
+// many frames as in play. Gives the frame's own milliseconds.
+double MillisecondsOfPacedFrame(TestApp& app) {
+  const auto start = std::chrono::steady_clock::now();
+  const double ms = MillisecondsOfFrames(app);
+  std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / Clock::kUsualFrameRate));
+  return ms;
 }
 
 // The longest frame while the tool scatters that many and the fur is rebuilt with them.
@@ -152,27 +168,33 @@ void FurPlacementFrames(benchmark::State& state) {
     tool.groomContainer = Assets::Keep(std::make_unique<GroomContainer>());
     tool.addStrands();
     double longest = 0.0;
-    while (tool.isPlacing() || fur.isRebuilding()) longest = std::max(longest, MillisecondsOfFrames(app));
+    const auto start = std::chrono::steady_clock::now();
+    while (tool.isPlacing() || fur.isRebuilding()) longest = std::max(longest, MillisecondsOfPacedFrame(app));
+    state.counters["placing_ms"] = MillisecondsSince(start);
+    double usual = 0.0;
+    for (int frame = 0; frame < 10; ++frame) usual = std::max(usual, MillisecondsOfPacedFrame(app));
     state.counters["longest_ms"] = longest;
+    state.counters["usual_ms"] = usual;
     state.counters["strands"] = fur.furContainer->layerStrandsList[0].layerHairStrands.size();
   }
 }
 BENCHMARK(FurPlacementFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The longest frame of a rebuild as the tool asks for one, beside the longest of the fur before and after it,
-// and a frame that rebuilds all at once.
+// The longest frame of a rebuild as the tool asks for one, beside the longest of the fur before and after it
+// (while the old fur's buffers are released), and a frame that rebuilds all at once.
 void FurRebuildFrames(benchmark::State& state) {
   for (auto _ : state) {
     TestApp app;
     FurRenderer& fur = GrowFur(app, state.range());
     double usual = 0.0;
-    for (int frame = 0; frame < 5; ++frame) usual = std::max(usual, MillisecondsOfFrames(app));
+    for (int frame = 0; frame < 10; ++frame) usual = std::max(usual, MillisecondsOfPacedFrame(app));
     fur.furContainer->recreateAll.Raise();
     double longest = 0.0;
+    double swap = 0.0;
     int frames = 0;
-    for (; fur.isRebuilding(); ++frames) longest = std::max(longest, MillisecondsOfFrames(app));
+    for (; fur.isRebuilding(); ++frames) longest = std::max(longest, swap = MillisecondsOfPacedFrame(app));
     double after = 0.0;
-    for (int frame = 0; frame < 5; ++frame) after = std::max(after, MillisecondsOfFrames(app));
+    for (int frame = 0; frame < 10; ++frame) after = std::max(after, MillisecondsOfPacedFrame(app));
     // All within one frame, as recreateAll does it.
     const auto start = std::chrono::steady_clock::now();
     fur.recreateAll();
@@ -181,11 +203,46 @@ void FurRebuildFrames(benchmark::State& state) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.counters["before_ms"] = usual;
     state.counters["rebuilding_ms"] = longest;
+    // The last, which swaps the fur and runs the kernels over the new buffers for the first time.
+    state.counters["swap_ms"] = swap;
     state.counters["after_ms"] = after;
     state.counters["frames"] = frames;
   }
 }
 BENCHMARK(FurRebuildFrames)->Arg(8000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What stalled the rebuild of a large fur: a new buffer of that many bytes costs the thread that makes it
+// about a millisecond a megabyte, while the driver allocates and clears it, and releasing it costs some more.
+// Made by GpuBufferMaker, the main thread's longest call while it waits is all that the frames feel.
+void GpuBufferMaking(benchmark::State& state) {
+  TestApp app;
+  const auto bytes = static_cast<size_t>(state.range()) << 20;
+  for (auto _ : state) {
+    unsigned id = 0;
+    auto start = std::chrono::steady_clock::now();
+    glGenBuffers(1, &id);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, id);
+    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, GL_DYNAMIC_DRAW);
+    state.counters["made_here_ms"] = MillisecondsSince(start);
+    start = std::chrono::steady_clock::now();
+    glDeleteBuffers(1, &id);
+    state.counters["released_here_ms"] = MillisecondsSince(start);
+
+    double longest = 0.0;
+    GpuBufferFill fill(static_cast<int>(bytes / sizeof(int)), sizeof(int));
+    for (bool made = false; !made; std::this_thread::sleep_for(std::chrono::milliseconds(1))) {
+      start = std::chrono::steady_clock::now();
+      fill.Prepare();
+      fill.Advance(bytes);
+      made = fill.Done();
+      std::unique_ptr<GpuBuffer> buffer = fill.Take();
+      buffer.reset();
+      longest = std::max(longest, MillisecondsSince(start));
+    }
+    state.counters["aside_longest_call_ms"] = longest;
+  }
+}
+BENCHMARK(GpuBufferMaking)->Arg(70)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace pipkin::TuftwickGroomingTool

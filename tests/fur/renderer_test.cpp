@@ -347,11 +347,13 @@ TEST(FurRenderer, ALargeRebuildIsMadeOverFramesWhileTheOldFurStays) {
   ASSERT_TRUE(fur.isRebuilding());
   ball.Layer().layerHairStrands = strands(9000);
   int frames = 1;
-  for (; fur.isRebuilding() && frames < 30; ++frames) {
+  // Its largest buffers are made on another thread, in as many frames as that takes.
+  for (; fur.isRebuilding() && frames < 3000; ++frames) {
     ASSERT_EQ(fur.getVerticesCount(), 6000 * kRows * 2);
     ASSERT_TRUE(std::ranges::equal(VerticesOf(fur), before, [](const FurVertex& a, const FurVertex& b) {
       return a.vertices == b.vertices;
     })) << "the old fur stays as it was drawn";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
     ball.RunFrames();
   }
   EXPECT_GT(frames, 2);
@@ -425,7 +427,13 @@ TEST(FurRenderer, RebuildingAgainAndAgainKeepsAsManyGraphicsObjectsAlive) {
     fur.furContainer->recreateAll.Raise();
     ball.RunFrames();
     EXPECT_TRUE(fur.isRebuilding());
-    for (int frames = 0; (frames < 2 || fur.isRebuilding()) && frames < 30; ++frames) ball.RunFrames();
+    // Its largest buffers are made on another thread, in as many frames as that takes.
+    ball.RunFrames(2);
+    for (int waits = 0; fur.isRebuilding() && waits < 10000; ++waits) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      ball.RunFrames();
+    }
+    EXPECT_FALSE(fur.isRebuilding());
     ball.Paint(BrushKind::Length, FurryBall::kFront, 0.3f);
     ball.RunFrames(2);
   };

@@ -96,9 +96,20 @@ void FurRebuild::advance(size_t budget) {
     isCulledReady = true;
     return;
   }
-  for (GpuBufferFill* fill : fills()) {
-    while (!fill->Done() && budget > 0) budget -= std::min(budget, fill->Advance(budget));
+  const std::vector<GpuBufferFill*> all = fills();
+  for (GpuBufferFill* fill : all) fill->Prepare();
+  for (GpuBufferFill* fill : all) {
+    while (!fill->Done() && budget > 0) {
+      const size_t written = fill->Advance(budget);
+      if (written == 0) break;
+      budget -= std::min(budget, written);
+    }
   }
+}
+
+void FurRebuild::finish() {
+  for (GpuBufferFill* fill : fills()) fill->Finish();
+  advance(0);
 }
 
 bool FurRebuild::isWritten() const {

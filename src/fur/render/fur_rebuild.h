@@ -10,7 +10,8 @@ namespace pipkin::TuftwickGroomingTool {
 
 // The large buffers of a fur renderer's next build, written a slice at a time over several frames while the
 // fur that is there stays drawn. Once all are written, the renderer swaps them in within one frame. Tens of
-// thousands of strands need over a hundred megabytes, which one frame cannot fill without a visible stop.
+// thousands of strands need over a hundred megabytes, which one frame cannot fill without a visible stop. The
+// largest buffers are made on another thread meanwhile (GpuBufferMaker), and those of zeros need no writing.
 class FurRebuild {
  public:
   // `moves`: some layer sways, and so needs the solver's nodes.
@@ -18,8 +19,11 @@ class FurRebuild {
   ~FurRebuild();
 
   size_t bytes() const;
-  // Writes up to `budget` bytes more, or, once all are written, readies the culling records.
+  // Writes up to `budget` bytes more, or, once all are written, readies the culling records. Buffers still
+  // being made elsewhere are written in a later frame.
   void advance(size_t budget);
+  // All that is left, within this frame.
+  void finish();
   bool isReady() const { return isCulledReady; }
   // Whether the asset still holds the strands and the cards that these buffers are made for.
   bool fits(const FurContainer& furContainer) const;

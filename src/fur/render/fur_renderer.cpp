@@ -134,7 +134,7 @@ bool FurRenderer::advanceRebuild() {
     rebuild = std::make_unique<FurRebuild>(*furContainer, atLeastOneLayerHasMotionEnabled());
   }
   // An export needs the fur as it is now. Otherwise the frame that swaps the fur has nothing else to make.
-  while (IsCreateMeshPass && !rebuild->isReady()) rebuild->advance(SIZE_MAX);
+  if (IsCreateMeshPass) rebuild->finish();
   if (!rebuild->isReady()) {
     rebuild->advance(kRebuildBytesPerFrame);
     return false;

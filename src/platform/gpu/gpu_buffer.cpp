@@ -5,6 +5,7 @@
 
 #include "platform/base/log.h"
 #include "platform/gpu/gl.h"
+#include "platform/gpu/gpu_buffer_maker.h"
 #include "platform/gpu/gpu_census.h"
 #include "platform/scene/per_run.h"
 
@@ -26,7 +27,7 @@ GpuBuffer::GpuBuffer(int count, int stride, const void* records)
   if (count_ == 0) records = nullptr;
   Allocate(records);
   const size_t size = Allocated();
-  if (records || size == 0) return;
+  if (records || size == 0 || made_aside_) return;
   // Cleared in place: some are tens of megabytes.
   if (void* mapped = glMapBufferRange(GL_COPY_WRITE_BUFFER, 0, size, GL_MAP_WRITE_BIT)) {
     std::memset(mapped, 0, size);
@@ -40,18 +41,36 @@ GpuBuffer::GpuBuffer(int count, int stride, Unfilled) : count_(std::max(count, 0
   Allocate(count_ == 0 ? spare.data() : nullptr);
 }
 
+GpuBuffer::GpuBuffer(int count, int stride, Adopted made)
+    : count_(std::max(count, 0)), stride_(stride), id_(made.id), made_aside_(true) {
+  CountIn();
+}
+
 GpuBuffer::~GpuBuffer() {
   glDeleteBuffers(1, &id_);
+  if (made_aside_) GpuBufferMaker::Sweep();
   --GpuCensus::Live().buffers;
   GpuCensus::Live().buffer_bytes -= static_cast<int64_t>(Allocated());
 }
 
 size_t GpuBuffer::Allocated() const { return std::max<size_t>(Bytes(), stride_); }
 
+// A large one is made by GpuBufferMaker, zero, though this thread waits for it: its memory is then freed
+// there too, which would otherwise stop a later frame.
 void GpuBuffer::Allocate(const void* records) {
-  glGenBuffers(1, &id_);
+  if (Allocated() >= GpuBufferMaker::kWorthBytes) id_ = GpuBufferMaker::MakeNow(Allocated());
+  made_aside_ = id_ != 0;
+  if (!made_aside_) glGenBuffers(1, &id_);
   glBindBuffer(GL_COPY_WRITE_BUFFER, id_);
-  glBufferData(GL_COPY_WRITE_BUFFER, Allocated(), records, GL_DYNAMIC_DRAW);
+  if (!made_aside_) {
+    glBufferData(GL_COPY_WRITE_BUFFER, Allocated(), records, GL_DYNAMIC_DRAW);
+  } else if (records) {
+    glBufferSubData(GL_COPY_WRITE_BUFFER, 0, Allocated(), records);
+  }
+  CountIn();
+}
+
+void GpuBuffer::CountIn() const {
   ++GpuCensus::Live().buffers;
   GpuCensus::Live().buffer_bytes += static_cast<int64_t>(Allocated());
 }

@@ -70,10 +70,16 @@ class GpuBuffer : public Object {
   // Its contents are whatever the driver gives: only GpuBufferFill, which writes all of them, makes these.
   struct Unfilled {};
   GpuBuffer(int count, int stride, Unfilled);
+  // Takes over a buffer of Allocated() bytes that GpuBufferMaker has made.
+  struct Adopted {
+    unsigned id;
+  };
+  GpuBuffer(int count, int stride, Adopted made);
   // Every buffer holds at least one record's room, so that a kernel always has something bound.
   size_t Allocated() const;
   // Makes the buffer of Allocated() bytes, from `records` when given, and counts it in.
   void Allocate(const void* records);
+  void CountIn() const;
 
   void CopyForLater(const Object* owner, std::function<void(const GpuBuffer&)> done) const;
   void CopyTo(GpuBuffer& target, size_t offset) const;
@@ -82,6 +88,8 @@ class GpuBuffer : public Object {
   int count_;
   int stride_;
   unsigned id_ = 0;
+  // By GpuBufferMaker, whose thread then frees its memory too.
+  bool made_aside_ = false;
   mutable std::unique_ptr<GpuBuffer> counter_;
 };
 

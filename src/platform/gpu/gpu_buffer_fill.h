@@ -8,10 +8,14 @@
 
 namespace pipkin {
 
+class GpuBufferOrder;
+
 // Makes a buffer a slice at a time, so that one of tens of megabytes costs several frames a little each
-// instead of one frame a lot. The buffer is handed over only once every record is written.
+// instead of one frame a lot. The buffer is handed over only once every record is written. A large one is
+// made away from the main thread where it can be, and so is already zero.
 //
 //   GpuBufferFill nodes(count, 64);          // Zeros.
+//   nodes.Prepare();
 //   while (!nodes.Done()) { nodes.Advance(8 << 20); NextFrame(); }
 //   std::unique_ptr<GpuBuffer> made = nodes.Take();
 class GpuBufferFill {
@@ -28,8 +32,13 @@ class GpuBufferFill {
   int Stride() const { return stride_; }
   size_t Bytes() const { return static_cast<size_t>(count_) * stride_; }
 
+  // Has a large buffer made ahead, away from the main thread, and does nothing for a small one.
+  void Prepare() const;
   // Writes whole records, as many as fit in `budget` bytes but at least one, and returns the bytes written.
+  // Nothing is written while the buffer is still being made.
   size_t Advance(size_t budget);
+  // Writes all that is left, waiting for the buffer if it is still being made.
+  void Finish();
   bool Done() const { return written_ == count_; }
   // Null until Done, and once taken: for kernels that build on it before then.
   GpuBuffer* Written() const;
@@ -37,12 +46,14 @@ class GpuBufferFill {
   std::unique_ptr<GpuBuffer> Take();
 
  private:
-  GpuBuffer& Made() const;
+  // Null while the buffer is still being made elsewhere, unless asked to wait for it.
+  GpuBuffer* Made(bool wait) const;
 
   int count_;
   int stride_;
   Source source_;
-  int written_ = 0;
+  mutable int written_ = 0;
+  mutable std::shared_ptr<GpuBufferOrder> order_;
   mutable std::unique_ptr<GpuBuffer> buffer_;
   bool taken_ = false;
 };

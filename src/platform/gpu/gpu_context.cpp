@@ -7,6 +7,7 @@
 #include "platform/base/log.h"
 #include "platform/gpu/gl.h"
 #include "platform/gpu/gpu_buffer.h"
+#include "platform/gpu/gpu_buffer_maker.h"
 
 namespace pipkin {
 namespace {
@@ -59,6 +60,7 @@ GpuContext::GpuContext(const std::string& title, Int2 size, bool headless) : hea
   }
   abilities_ = {reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
                 Limit(GL_MAX_COMPUTE_SHADER_STORAGE_BLOCKS), Limit(GL_MAX_COMPUTE_WORK_GROUP_INVOCATIONS)};
+  maker_ = std::make_unique<GpuBufferMaker>(window_, context_);
 }
 
 GpuContext::~GpuContext() { Close(); }
@@ -70,6 +72,7 @@ void GpuContext::GiveUp(std::string_view attempt) {
 }
 
 void GpuContext::Close() {
+  maker_.reset();
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);

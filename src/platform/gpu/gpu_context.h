@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,8 @@
 struct SDL_Window;
 
 namespace pipkin {
+
+class GpuBufferMaker;
 
 // The window and its OpenGL ES 3.1 context, current on the main thread for as long as this lives. Whatever
 // the driver rejects becomes an error line.
@@ -40,6 +43,7 @@ class GpuContext {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  std::unique_ptr<GpuBufferMaker> maker_;
   bool headless_;
   bool driver_reports_errors_ = false;
   Abilities abilities_;
