@@ -46,7 +46,7 @@ class Advert : public std::enable_shared_from_this<Advert> {
 class BannerAdvert : public Advert {
  public:
   enum class Edge { Top, Bottom };
-  // On a screen whose shorter side is 480.
+  // In the units of the interface, which is laid out on 480 by 800, turned with the screen.
   static constexpr float kHeight = 50.0f;
 
   static std::shared_ptr<BannerAdvert> Create(std::string unit_id, Edge edge);

@@ -18,11 +18,17 @@ constexpr Color kGold = Color::Hex(0xffc53d);
 constexpr Color kLeaf = Color::Hex(0x6fc25a);
 constexpr Color kNight = Color::Hex(0x3b3f7d);
 
-constexpr float kUnitsOnShortSide = 480.0f;
+// The game's interface is laid out on a screen of this many units, turned with the screen, and grows along
+// one side only. A banner sized the same way keeps to the room that the interface leaves for it, also in a
+// window wider than a phone.
+constexpr Vec2 kUprightUnits{480.0f, 800.0f};
 constexpr float kNoteFadeSeconds = 0.3f;
 
 float PixelsPerUnit() {
-  return static_cast<float>(std::min(Screen::Size().x, Screen::Size().y)) / kUnitsOnShortSide;
+  const bool upright = Screen::Held() == Orientation::Portrait;
+  const Vec2 ratio =
+      Vec2(Screen::Size()) / (upright ? kUprightUnits : Vec2(kUprightUnits.y, kUprightUnits.x));
+  return std::min(ratio.x, ratio.y);
 }
 
 // Draws in units, y down, from a point of the screen.

@@ -6,10 +6,12 @@
 #include "app/home/friends.h"
 #include "app/home/ui_weather.h"
 #include "platform/render/texture.h"
+#include "platform/services/adverts.h"
 #include "platform/services/sharing.h"
 #include "platform/sky/sky.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
+#include "platform/ui/interface.h"
 
 namespace pipkin {
 namespace {
@@ -91,6 +93,39 @@ TEST_F(HomeRules, TheTopButtonsKeepToTheTopOfAWindowOfAnyShape) {
     EXPECT_LT(Distance(play.PointOn("Talk"), Vec2(size.x / 2.0f - 190.0f * unit, size.y - 96.0f * unit)),
               1.0f)
         << size.x;
+  }
+}
+
+// A banner takes as much of the interface in a wide window as in an upright one, so that it covers no button.
+TEST_F(HomeRules, TheBannersLeaveTheButtonsClearInAWindowOfAnyShape) {
+  std::vector<std::shared_ptr<BannerAdvert>> banners;
+  for (const auto edge : {BannerAdvert::Edge::Top, BannerAdvert::Edge::Bottom}) {
+    banners.push_back(BannerAdvert::Create("banner", edge));
+    banners.back()->Load();
+  }
+  // Just inside the edge of an element that is away from the middle of the screen.
+  const auto clear = [&](std::string_view element, Vec2 edge, Int2 size) {
+    const SceneObject* part = play.Named("Interface").Child(element);
+    ASSERT_TRUE(part) << element;
+    const std::optional<Rect> rect = Ui::VisibleRect(*part);
+    ASSERT_TRUE(rect) << element;
+    const Vec2 point = rect->Min() + edge * rect->Size() + (Vec2(0.5f) - edge) * 2.0f;
+    EXPECT_FALSE(Interface::Current().OverlayCovers(point)) << element << " at " << size.x << "x" << size.y;
+  };
+  for (const Int2& size : {Int2(480, 800), Int2(480, 1040), Int2(1280, 720), Int2(1200, 640)}) {
+    Screen::Resize(size);
+    play.RunFrames();
+    play.Start("MainScene");
+    play.Wait(0.5f);
+    ASSERT_TRUE(Adverts::BannerShowing(BannerAdvert::Edge::Bottom) &&
+                Adverts::BannerShowing(BannerAdvert::Edge::Top));
+    play.Look();
+    for (const char* label : {"Voice", "Walk", "Puzzle", "Runner", "World"})
+      clear(fmt::format("TalkingPanel/Dock/{}/Label", label), {0.5f, 0.0f}, size);
+    Switch("Walk");
+    play.Look();
+    for (const char* button : {"MovePanel/BackButton/Talk", "MovePanel/BackButton/More"})
+      clear(button, {0.5f, 1.0f}, size);
   }
 }
 
