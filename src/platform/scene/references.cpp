@@ -35,6 +35,9 @@ SceneObject* Nearest(std::string_view name, const Reading& reading) {
 SceneObject& Resolve(std::string_view path, const DataNode& node, const Reading& reading) {
   if (node.Tag() == "template" || !reading.owner) {
     SceneObject* found = Scenes::Template(path);
+    // Every scene that asks for a broken template is at fault, not only the first.
+    if (!found && Scenes::TemplateIsBroken(path))
+      node.Fail(fmt::format("the template \"{}\" has faults", path));
     if (!found) node.Fail(fmt::format("there is no template \"{}\"", path));
     return *found;
   }

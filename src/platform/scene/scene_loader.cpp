@@ -92,7 +92,8 @@ bool SceneLoader::LoadNow(std::string_view name) {
 
 SceneObject* SceneLoader::Template(std::string_view name) {
   const auto known = templates_.find(name);
-  if (known != templates_.end() && known->second) return known->second;
+  if (known != templates_.end() && known->second.top)
+    return known->second.broken ? nullptr : known->second.top;
   SceneObject* top = nullptr;
   LogFault([&] {
     const DataNode* description = AssetStore::Current().Description(SceneBuilder::kTemplateFolder, name);
@@ -100,15 +101,36 @@ SceneObject* SceneLoader::Template(std::string_view name) {
     SceneBuilder builder;
     top = builder.MakeObjects(*description, std::string(name.substr(name.rfind('/') + 1)));
     // Known before its fields are set, since they may lead back to it.
-    templates_[std::string(name)] = top;
+    KnownTemplate& made = templates_[std::string(name)];
+    made.top = top;
     builder.SetFields();
+    // Its copies are made during play, when nothing checks them any more: whoever would copy it gets none.
+    builder.ReportMissingNeeds(*top, description->Place());
+    if (builder.Faults() > 0) {
+      made.broken = true;
+      top = nullptr;
+    }
   });
   return top;
 }
 
+bool SceneLoader::IsBroken(std::string_view name) const {
+  const auto known = templates_.find(name);
+  return known != templates_.end() && known->second.top && known->second.broken;
+}
+
 void SceneLoader::RehearseAll() {
+  // What a template needs may come from the scenes that place it, so it is checked as a whole only where it
+  // is placed or first read to be copied.
   for (const std::string& name : AssetStore::Current().Names(SceneBuilder::kTemplateFolder, "", ".yaml")) {
-    Template(name);
+    if (templates_.contains(name)) continue;
+    LogFault([&] {
+      SceneBuilder builder;
+      SceneObject* top =
+          builder.MakeObjects(*AssetStore::Current().Description(SceneBuilder::kTemplateFolder, name), name);
+      builder.SetFields();
+      top->DestroyNow();
+    });
   }
   for (const std::string& file : Assets::FilesIn(kSceneFolder)) {
     LogFault([&] { BuildScene(Assets::ReadData(file)).top.DestroyNow(); });
@@ -146,6 +168,7 @@ bool LoadNow(std::string_view name) { return current->LoadNow(name); }
 Event<>& Unloaded() { return current->unloaded; }
 Event<>& Loaded() { return current->loaded; }
 SceneObject* Template(std::string_view name) { return current->Template(name); }
+bool TemplateIsBroken(std::string_view name) { return current->IsBroken(name); }
 
 std::vector<SceneObject*> TemplatesIn(std::string_view folder) {
   std::vector<SceneObject*> found;

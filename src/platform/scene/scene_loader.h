@@ -18,7 +18,10 @@ class SceneLoader {
   // Null for an unknown scene, after a log line.
   SceneLoad* Request(std::string_view name, bool in_background);
   bool LoadNow(std::string_view name);
+  // Null for an unknown template, and for one built with faults, which are logged once, when it is first
+  // read.
   SceneObject* Template(std::string_view name);
+  bool IsBroken(std::string_view name) const;
   void EndFrame();
 
   // Builds every scene and template without waking any, so that their faults are logged.
@@ -35,7 +38,12 @@ class SceneLoader {
  private:
   std::string wanted_;
   std::unique_ptr<SceneLoad> load_;
-  std::map<std::string, Ref<SceneObject>, std::less<>> templates_;
+  struct KnownTemplate {
+    Ref<SceneObject> top;
+    bool broken = false;
+  };
+
+  std::map<std::string, KnownTemplate, std::less<>> templates_;
 };
 
 }  // namespace pipkin

@@ -40,8 +40,10 @@ Event<>& Unloaded();
 // After the creation and enable hooks of the new scene, before its start hooks.
 Event<>& Loaded();
 
-// By its name below templates/. Null when there is none, and after a log line when it is broken.
+// By its name below templates/. Null when there is none, and when it was built with faults, which were logged
+// when it was first read: a copy made during play would trip over them.
 SceneObject* Template(std::string_view name);
+bool TemplateIsBroken(std::string_view name);
 // All in and below a folder of templates/, in order of name.
 std::vector<SceneObject*> TemplatesIn(std::string_view folder);
 

@@ -164,6 +164,24 @@ TEST_F(ContentFormat, EachFaultIsOneErrorWithItsPlaceAndTheRestIsBuilt) {
   }
 }
 
+// A template that is only copied during play is checked when it is first read, and whoever asks for it gets
+// none, so that no copy of it can trip over its faults.
+TEST_F(ContentFormat, ATemplateWithAFaultIsLoggedOnceAndRefusedToEveryScene) {
+  Assets::Supply("templates/t/unlit.yaml", "\nBeacon: {mast: .}");
+  SceneLoader::Current().refuses_faults = false;
+  app.LoadScene("children:\n  - {name: Holder, Lamp: {drops: !template t/unlit}}");
+  EXPECT_THAT(app.TakeErrors(),
+              ElementsAre(AllOf(HasSubstr("t/unlit.yaml:2: "), HasSubstr("needs lamp")),
+                          AllOf(HasSubstr(".yaml:2: "), HasSubstr("\"t/unlit\" has faults"))));
+  EXPECT_FALSE(app.Named("Holder").Find<Lamp>()->drops);
+  EXPECT_FALSE(Scenes::Template("t/unlit"));
+
+  SceneLoader::Current().refuses_faults = true;
+  EXPECT_THAT([&] { app.LoadScene("children:\n  - {Lamp: {drops: !template t/unlit}}"); },
+              testing::ThrowsMessage<ContentError>(HasSubstr("cannot be played")));
+  EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("has faults")));
+}
+
 TEST_F(ContentFormat, AFaultySceneIsRefusedWholeWhereverItsFaultLies) {
   Assets::Supply("templates/t/broken.yaml", "\na: [}");
   const char* const faults[] = {"Lamp: {fool: Oil}", "template: t/broken",
