@@ -33,6 +33,16 @@ PlayerCharacter* PlayerCharacter::GetNearest(const Vec3& pos, float range) {
   return players_list.Nearest(pos, range);
 }
 
+std::string_view PlayerCharacter::MissingNeed() const {
+  if (!Sibling<Body>()) return "a Body beside it";
+  if (!Owner().FindInChildren<CapsuleCollider>()) return "a CapsuleCollider on it or below it";
+  if (!Sibling<PlayerCharacterAttribute>()) return "a PlayerCharacterAttribute beside it";
+  if (!Sibling<PlayerCharacterCombat>()) return "a PlayerCharacterCombat beside it";
+  if (!Sibling<PlayerCharacterCraft>()) return "a PlayerCharacterCraft beside it";
+  if (!Sibling<PlayerCharacterInventory>()) return "a PlayerCharacterInventory beside it";
+  return {};
+}
+
 void PlayerCharacter::OnCreate() {
   if (!player_first || player_id < player_first->player_id) player_first = this;
   players_list.Join(this);

@@ -176,6 +176,9 @@ class PlayerCharacter : public Component {
   void OnClickObject(Selectable* selectable, const Vec3& pos);
   void OnMouseRelease(const Vec3& pos);
 
+  // The parts that its rules take for granted. Jumping, swimming, climbing and riding are the template's
+  // choice.
+  std::string_view MissingNeed() const override;
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
@@ -258,6 +261,9 @@ class PlayerCompanion : public Component {
   PlayerCharacter* GetCharacter() const { return character; }
 
   void OnCreate() override { character = Sibling<PlayerCharacter>(); }
+  std::string_view MissingNeed() const override {
+    return Sibling<PlayerCharacter>() ? std::string_view() : "a PlayerCharacter beside it";
+  }
 
  protected:
   Ref<PlayerCharacter> character;

@@ -1,4 +1,5 @@
 #include "platform/animation/animator.h"
+#include "platform/base/data_node.h"
 #include "platform/physics/body.h"
 #include "platform/scene/clock.h"
 #include "world/creatures/animal_ride.h"
@@ -22,6 +23,25 @@ class Movement : public PlayerTest {
 
 constexpr const char* kWall =
     "- {name: Wall, static: true, position: [0, 1, 3], BoxCollider: {size: [6, 2, 0.5]}}\n";
+
+// Its rules take these for granted, so a player without one of them is refused before it could trip.
+TEST_F(Movement, APlayerWithoutAPartItCannotDoWithoutIsAFaultOfItsScene) {
+  const std::pair<const char*, const char*> parts[] = {
+      {"Body: !remove", "needs a Body"},
+      {"CapsuleCollider: !remove", "needs a CapsuleCollider"},
+      {"PlayerCharacterAttribute: !remove", "needs a PlayerCharacterAttribute"},
+      {"PlayerCharacterCombat: !remove", "needs a PlayerCharacterCombat"},
+      {"PlayerCharacterCraft: !remove", "needs a PlayerCharacterCraft"},
+      {"PlayerCharacterInventory: !remove", "needs a PlayerCharacterInventory"},
+      {"PlayerCharacter: !remove", "PlayerCharacterCombat of \"Player\" needs a PlayerCharacter"},
+  };
+  for (const auto& [change, reason] : parts) {
+    EXPECT_THROW(Enter("", fmt::format("Player: {{{}}}", change)), ContentError) << change;
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(reason))) << change;
+  }
+  Enter();
+  EXPECT_TRUE(PlayerCharacter::GetFirst());
+}
 
 TEST_F(Movement, KeysSteerAsTheCameraSeesItAndAPauseHalts) {
   Enter("", "Camera: {rotation: [45, 90, 0], TheCamera: {follow_offset: [-10, 10, 0]}}");
