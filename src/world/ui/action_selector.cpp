@@ -37,8 +37,9 @@ void ActionMenu::OnCreate() {
 }
 
 void ActionMenu::OnStart() {
+  // A right click anywhere closes it, and so does a touch on the world, as it would on any phone.
   if (PlayerControlsMouse* mouse = PlayerControlsMouse::Get()) {
-    mouse->onRightClick.Join(this, &ActionMenu::OnMouseClick);
+    for (auto* event : {&mouse->onRightClick, &mouse->onClick}) event->Join(this, &ActionMenu::OnMouseClick);
   }
   onClickSlot.Join(this, &ActionMenu::OnClick);
   onPressAccept.Join(this, &ActionMenu::OnAccept);

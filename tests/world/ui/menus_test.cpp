@@ -64,6 +64,26 @@ TEST_F(Menus, TheWorldMenuOffersWhatCanBeDoneAndAsksAgainAtTheTap) {
   EXPECT_EQ(actions[0].done, 0);
 }
 
+TEST_F(Menus, ATouchOnTheWorldClosesEitherMenu) {
+  Begin();
+  Counted action;
+  action.title = "A";
+  Get<Selectable>("Fire").actions.push_back(&action);
+  Put("Inventory", 0, "gift");
+  const std::pair<ActionMenu*, std::function<void()>> menus[] = {
+      {ActionSelector::Get(), [&] { Open("Fire"); }},
+      {ActionSelectorUI::Get(), [&] { Hold(PointOn(Cell("Inventory", 0).Owner()), 0.8f), Settle(); }},
+  };
+  for (const auto& [menu, open] : menus) {
+    open();
+    ASSERT_TRUE(menu->IsVisible()) << menu->Owner().name;
+    TapWorld({0, 0, 2});
+    RunFrames(2);
+    EXPECT_FALSE(menu->IsVisible()) << menu->Owner().name;
+  }
+  EXPECT_EQ(action.done, 0);
+}
+
 TEST_F(Menus, TheItemMenuActsOnlyOnTheItemThatItWasOpenedFor) {
   Begin();
   Open("Chest");
