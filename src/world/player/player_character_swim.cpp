@@ -1,6 +1,7 @@
 #include "world/player/player_character_swim.h"
 
 #include "platform/audio/sound_clip.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/clock.h"
 #include "world/core/physics_tool.h"
 #include "world/player/the_audio.h"
@@ -20,8 +21,26 @@ void PlayerCharacterSwim::OnCreate() {
     swimming_fx = swim_ongoing_fx->Copy(&Owner());
     swimming_fx->SetActive(false);
   }
+}
+
+// Layers stay apart across scene loads, so the way through the walls closes again when the swimmer goes,
+// unless another swimmer shares its layer.
+void PlayerCharacterSwim::OnEnable() {
+  swimmers.Join(this);
+  LetThroughWalls(true);
+}
+
+void PlayerCharacterSwim::OnDisable() {
+  swimmers.Leave(this);
+  const int layer = Owner().Layer();
+  if (!swimmers.First([&](const PlayerCharacterSwim& other) { return other.Owner().Layer() == layer; })) {
+    LetThroughWalls(false);
+  }
+}
+
+void PlayerCharacterSwim::LetThroughWalls(bool through) const {
   for (const int layer : PhysicsTool::LayerMaskToLayers(water_obstacle_layer)) {
-    Physics::SetLayersMeet(Owner().Layer(), layer, false);
+    Physics::SetLayersMeet(Owner().Layer(), layer, !through);
   }
 }
 

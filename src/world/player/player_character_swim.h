@@ -30,11 +30,16 @@ class PlayerCharacterSwim : public PlayerCompanion {
   bool IsSwimming() const { return is_swimming; }
 
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnPhysicsStep() override;
   void OnFrame() override;
 
  private:
   void SetSwimming(bool swimming);
+  void LetThroughWalls(bool through) const;
+
+  static inline Roster<PlayerCharacterSwim> swimmers;
 
   bool is_swimming = false;
   Vec3 swim_mesh_tpos;

@@ -270,10 +270,11 @@ TEST_F(Movement, ARiderWhoDiesLiesOnTheGroundBesideTheMount) {
 }
 
 TEST_F(Movement, SwimsThroughTheWallRoundThePondAndComesOutAgain) {
-  Enter(R"(
+  constexpr const char* kPond = R"(
 - {layer: Water, BoxCollider: {centre: [0, -0.5, 7], size: [10, 1, 10]}}
 - {layer: WaterWall, BoxCollider: {centre: [0, 1, 2.2], size: [10, 2, 0.2]}}
-)",
+)";
+  Enter(kPond,
         R"(
 Floor: {BoxCollider: {centre: [0, -0.5, -3], size: [10, 1, 10]}}
 Player:
@@ -292,6 +293,12 @@ Player:
   HoldKey(Key::S, 3.0f);
   EXPECT_FALSE(Player().IsSwimming());
   EXPECT_NEAR(Named("Figure").LocalPosition().y, 0.0f, 0.01f);
+
+  // The way through the wall goes with the swimmer: the next scene's player, who cannot swim, is stopped.
+  KeyUp(Key::S);
+  Enter(kPond);
+  HoldKey(Key::W, 2.0f);
+  EXPECT_LT(Here().z, 2.0f);
 }
 
 TEST_F(Movement, TheAnimatorHearsOfItUnlessTheGameIsPaused) {
