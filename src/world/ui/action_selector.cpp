@@ -37,9 +37,10 @@ void ActionMenu::OnCreate() {
 }
 
 void ActionMenu::OnStart() {
-  // A right click anywhere closes it, and so does a touch on the world, as it would on any phone.
   if (PlayerControlsMouse* mouse = PlayerControlsMouse::Get()) {
-    for (auto* event : {&mouse->onRightClick, &mouse->onClick}) event->Join(this, &ActionMenu::OnMouseClick);
+    mouse->onRightClick.Join(this, &ActionMenu::OnMouseClick);
+    // As on any phone, a touch elsewhere closes it.
+    mouse->onClick.Join(this, &ActionMenu::OnTouchWorld);
   }
   onClickSlot.Join(this, &ActionMenu::OnClick);
   onPressAccept.Join(this, &ActionMenu::OnAccept);
@@ -179,6 +180,12 @@ void ActionSelectorUI::OnAccept(UISlot& button) {
 void ActionSelectorUI::OnCancel(UISlot& button) {
   ItemSlotPanel::CancelSelectionAll();
   ActionMenu::OnCancel(button);
+}
+
+// Only while it is open: otherwise an item picked to be dropped where the player walks would be let go.
+void ActionSelectorUI::OnTouchWorld(const Vec3& pos) {
+  if (IsVisible()) ItemSlotPanel::CancelSelectionAll();
+  ActionMenu::OnTouchWorld(pos);
 }
 
 void HideActionMenus(int player_id) {

@@ -50,6 +50,8 @@ class ActionMenu : public UISlotPanel {
   bool WantsFocus() const;
   virtual void OnAccept(UISlot& button);
   virtual void OnCancel(UISlot&) { Hide(); }
+  // A press outside the interface.
+  virtual void OnTouchWorld(const Vec3&) { Hide(); }
 
   Ref<Animator> animator;
 
@@ -106,6 +108,7 @@ class ActionSelectorUI : public ActionMenu, public DisplayPart {
  private:
   void OnAccept(UISlot& button) override;
   void OnCancel(UISlot& button) override;
+  void OnTouchWorld(const Vec3& pos) override;
   // A stack can spoil or be shut away while its menu is open.
   bool HasItsItem() const;
 

@@ -82,6 +82,10 @@ TEST_F(Menus, ATouchOnTheWorldClosesEitherMenu) {
     EXPECT_FALSE(menu->IsVisible()) << menu->Owner().name;
   }
   EXPECT_EQ(action.done, 0);
+  // The slot lets go of the menu too, so that the next tap on it picks the item up.
+  Settle();
+  TapCell("Inventory", 0);
+  EXPECT_EQ(ItemSlotPanel::GetSelectedSlotInAllPanels(), &Cell("Inventory", 0));
 }
 
 TEST_F(Menus, TheItemMenuActsOnlyOnTheItemThatItWasOpenedFor) {
