@@ -389,12 +389,15 @@ TEST(FurRenderer, ALargeRebuildOfLayersWithCardsOfTwoSizesHasTheTrianglesOfOneAt
   ball.Tool().RemoveNow();
   FurRenderer& fur = ball.Fur();
   const std::vector<HairStrand> placed = ball.Layer().layerHairStrands.items();
-  std::vector<HairStrand> many;
-  for (int i = 0; i < 7000; ++i) many.push_back(placed[i % placed.size()]);
-  ball.Layer().layerHairStrands = many;
+  const auto strands = [&](int count) {
+    std::vector<HairStrand> many;
+    for (int i = 0; i < count; ++i) many.push_back(placed[i % placed.size()]);
+    return many;
+  };
+  ball.Layer().layerHairStrands = strands(7000);
   HairStrandLayer& taller = fur.furContainer->layerStrandsList.emplace_back(ball.Layer().Clone());
   taller.cardMeshProperties.cardSubdivisionsY = 7;
-  taller.layerHairStrands = std::vector(placed.begin(), placed.begin() + 1000);
+  taller.layerHairStrands = strands(1000);
   fur.furContainer->recreateAll.Raise();
   ball.RunFrames();
   ASSERT_TRUE(fur.isRebuilding());

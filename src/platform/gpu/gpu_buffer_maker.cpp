@@ -143,6 +143,8 @@ void GpuBufferMaker::Work() {
   orders_.clear();
   lock.unlock();
   SDL_GL_MakeCurrent(hidden_, nullptr);
+  // SDL keeps the current context in data of this thread, which it frees by itself only for threads it made.
+  SDL_TLSCleanup();
 }
 
 // Zero, as every new buffer is; the driver need not clear it.

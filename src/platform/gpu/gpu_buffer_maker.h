@@ -40,17 +40,18 @@ class GpuBufferOrder {
 };
 
 // Makes large graphics buffers on a thread of its own, with a second context that shares the main one's
-// objects. The software driver allocates and clears a new buffer at about a millisecond a megabyte, so one of
-// the fur's 70 MB buffers made on the main thread stops a frame for 50 ms or more; made here it costs the
-// frames nothing. The thread and its context start with the first order. Where no second context can be had,
-// `Place` returns null and the caller makes the buffer itself.
+// objects. The software driver allocates and clears a new buffer at about a millisecond a megabyte, and frees
+// it at several megabytes a millisecond, so one of the fur's 70 MB buffers made on the main thread stops a
+// frame for 60 ms or more; made here it costs the frames nothing. The thread and its context start with the
+// first order. Where no second context can be had, `Place` returns null and the caller makes the buffer
+// itself.
 //
 //   std::shared_ptr<GpuBufferOrder> order = GpuBufferMaker::Place(bytes);
 //   ...                                      // Later frames.
 //   if (order->IsMade()) adopt(order->Claim());
 class GpuBufferMaker {
  public:
-  // Both are the main thread's, with `context` current on it.
+  // The main thread's window and context, current on it.
   GpuBufferMaker(SDL_Window* window, void* context);
   ~GpuBufferMaker();
   GpuBufferMaker(const GpuBufferMaker&) = delete;
