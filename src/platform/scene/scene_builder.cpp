@@ -142,7 +142,8 @@ void SceneBuilder::ApplyComponent(const DataNode& entry, SceneObject& object, Sc
     return component->RemoveNow();
   }
   if (!component) component = object.Attach(*info);
-  if (!entry.Entries().empty()) written_.push_back({component, &entry, &scope});
+  // Also without fields, so that a fault of the component can name the line that brought it.
+  written_.push_back({component, &entry, &scope});
 }
 
 void SceneBuilder::ApplyOverride(const DataNode& entry, SceneObject& object, SceneObject& scope) {

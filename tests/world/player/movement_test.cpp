@@ -37,7 +37,9 @@ TEST_F(Movement, APlayerWithoutAPartItCannotDoWithoutIsAFaultOfItsScene) {
   };
   for (const auto& [change, reason] : parts) {
     EXPECT_THROW(Enter("", fmt::format("Player: {{{}}}", change)), ContentError) << change;
-    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(reason))) << change;
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::AllOf(testing::HasSubstr("standard_objects.yaml:"),
+                                                               testing::HasSubstr(reason))))
+        << change;
   }
   Enter();
   EXPECT_TRUE(PlayerCharacter::GetFirst());
