@@ -9,7 +9,6 @@
 #include "fur/data/fur_container.h"
 #include "fur/data/shader_id.h"
 #include "fur/placement/points_on_mesh_job.h"
-#include "fur/render/cull_and_sort_controller.h"
 #include "fur/render/fur_renderer.h"
 #include "platform/compute/compute_program.h"
 #include "platform/gpu/gl.h"
@@ -31,8 +30,9 @@ std::vector<HairStrand> PlaceOnBall() {
   return job.createdHairStrands;
 }
 
-// A ball of upright, swaying strands with the usual cards and motion.
-FurRenderer& GrowFur(TestApp& app, int count) {
+// A ball of upright, swaying strands with the usual cards and motion: the first that placement found, or with
+// `spread`, as many from all over the ball.
+FurRenderer& GrowFur(TestApp& app, int count, bool spread = false) {
   RegisterFurClasses();
   Rendering::SetDrawing(false);
   app.LoadScene(R"(
@@ -46,6 +46,10 @@ children:
       furRendererSettings: {verletSimulationSettings: {collideWithSourceMesh: false}}
 )");
   std::vector<HairStrand> strands = PlaceOnBall();
+  if (spread) {
+    std::vector<HairStrand> placed = std::exchange(strands, {});
+    for (int i = 0; i < count; ++i) strands.push_back(placed[i * placed.size() / count]);
+  }
   strands.resize(count, strands.front());
   for (HairStrand& strand : strands) strand.rootAndOrientationMatrix = Mat4();
   FurRenderer& fur = *app.Named("Ball").Find<FurRenderer>();
@@ -88,23 +92,29 @@ void FurSortedUpdate(benchmark::State& state) {
 }
 BENCHMARK(FurSortedUpdate)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
-// A whole frame at 480 by 800 with the fur's cards blended and sorted back to front: the update, the sort
-// and the drawing.
-void FurSortedFrame(benchmark::State& state) {
+// A whole frame at 480 by 800 of a coat of blended cards, the update and the drawing, with the triangles
+// sorted back to front or in the order they were built.
+void FurBlendedFrame(benchmark::State& state) {
   TestApp app;
-  FurRenderer& fur = GrowFur(app, state.range());
+  FurRenderer& fur = GrowFur(app, state.range(0), true);
   fur.materialPostfix = "Cards";
   fur.recreateMaterial();
-  fur.furRendererSettings.isAlphaSortingEnabled = fur.furRendererSettings.isFrustumCullingEnabled = true;
+  // As the card preset sets them.
+  FurRendererSettings& settings = fur.furRendererSettings;
+  settings.enableLod = false;
+  settings.isAlphaSortingEnabled = settings.isFrustumCullingEnabled = state.range(1);
   Rendering::SetDrawing(true);
   app.RunFrames(2);
   for (auto _ : state) {
     app.RunFrames();
     WaitForKernels(fur);
   }
-  state.counters["drawn"] = fur.cullAndSortController->RenderMeshArguments.Read<int>()[0] / 3;
 }
-BENCHMARK(FurSortedFrame)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(FurBlendedFrame)
+    ->ArgNames({"strands", "sorted"})
+    ->ArgsProduct({{2000, 8000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 // The least that filling the same vertex buffer can cost.
 void FurBareKernel(benchmark::State& state) {
