@@ -12,12 +12,16 @@
 namespace pipkin {
 namespace {
 
+// The longest is of the frames after the first, which also loads the scene: a single slow frame in play is a
+// hitch that the percentiles hide.
 std::string Percentiles(std::vector<double> seconds) {
+  const double longest =
+      seconds.size() > 1 ? *std::ranges::max_element(seconds.begin() + 1, seconds.end()) : 0.0;
   std::ranges::sort(seconds);
   const auto at = [&](size_t percent) {
     return seconds.empty() ? 0.0 : seconds[(seconds.size() * percent + 99) / 100 - 1] * 1000.0;
   };
-  return fmt::format(R"({{"p50": {:.3f}, "p95": {:.3f}}})", at(50), at(95));
+  return fmt::format(R"({{"p50": {:.3f}, "p95": {:.3f}, "max": {:.3f}}})", at(50), at(95), longest * 1000.0);
 }
 
 double PeakMegabytes() {

@@ -61,6 +61,9 @@ TEST_F(CommandLine, AHeadlessRunWritesWhatItIsAskedFor) {
   EXPECT_EQ(statistics["objects"].Integer(), 2);
   EXPECT_EQ(statistics["errors"].Integer(), 0);
   EXPECT_LT(statistics["logic_ms"]["p50"].Number(), statistics["frame_ms"]["p95"].Number());
+  // Of the frames after the first, so at most the longest of all.
+  EXPECT_GT(statistics["frame_ms"]["max"].Number(), 0.0);
+  EXPECT_LE(statistics["frame_ms"]["max"].Number(), statistics["frame_ms"]["p95"].Number());
   EXPECT_TRUE(std::filesystem::is_directory(Path("a/b")));
   EXPECT_FALSE(std::filesystem::exists(Path("usual")));
 }
