@@ -219,7 +219,7 @@ void FurRebuildFrames(benchmark::State& state) {
     state.counters["frames"] = frames;
   }
 }
-BENCHMARK(FurRebuildFrames)->Arg(8000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(FurRebuildFrames)->Arg(2500)->Arg(8000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // What stalled the rebuild of a large fur: a new buffer of that many bytes costs the thread that makes it
 // about a millisecond a megabyte, while the driver allocates and clears it, and releasing it costs some more.

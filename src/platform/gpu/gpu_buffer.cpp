@@ -27,7 +27,7 @@ GpuBuffer::GpuBuffer(int count, int stride, const void* records)
   if (count_ == 0) records = nullptr;
   Allocate(records);
   const size_t size = Allocated();
-  if (records || size == 0 || made_aside_) return;
+  if (records || size == 0) return;
   // Cleared in place: some are tens of megabytes.
   if (void* mapped = glMapBufferRange(GL_COPY_WRITE_BUFFER, 0, size, GL_MAP_WRITE_BIT)) {
     std::memset(mapped, 0, size);
@@ -55,18 +55,11 @@ GpuBuffer::~GpuBuffer() {
 
 size_t GpuBuffer::Allocated() const { return std::max<size_t>(Bytes(), stride_); }
 
-// A large one is made by GpuBufferMaker, zero, though this thread waits for it: its memory is then freed
-// there too, which would otherwise stop a later frame.
+// Here even when large: handing it to GpuBufferMaker and waiting for it would only take longer.
 void GpuBuffer::Allocate(const void* records) {
-  if (Allocated() >= GpuBufferMaker::kWorthBytes) id_ = GpuBufferMaker::MakeNow(Allocated());
-  made_aside_ = id_ != 0;
-  if (!made_aside_) glGenBuffers(1, &id_);
+  glGenBuffers(1, &id_);
   glBindBuffer(GL_COPY_WRITE_BUFFER, id_);
-  if (!made_aside_) {
-    glBufferData(GL_COPY_WRITE_BUFFER, Allocated(), records, GL_DYNAMIC_DRAW);
-  } else if (records) {
-    glBufferSubData(GL_COPY_WRITE_BUFFER, 0, Allocated(), records);
-  }
+  glBufferData(GL_COPY_WRITE_BUFFER, Allocated(), records, GL_DYNAMIC_DRAW);
   CountIn();
 }
 

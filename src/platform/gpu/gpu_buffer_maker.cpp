@@ -59,28 +59,13 @@ GpuBufferMaker::~GpuBufferMaker() {
 
 std::shared_ptr<GpuBufferOrder> GpuBufferMaker::Place(size_t bytes) {
   GpuBufferMaker* maker = current;
-  return maker ? maker->Queue(bytes, false) : nullptr;
-}
-
-unsigned GpuBufferMaker::MakeNow(size_t bytes) {
-  GpuBufferMaker* maker = current;
-  const std::shared_ptr<GpuBufferOrder> order = maker ? maker->Queue(bytes, true) : nullptr;
-  if (!order) return 0;
-  order->Wait();
-  return order->Claim();
-}
-
-std::shared_ptr<GpuBufferOrder> GpuBufferMaker::Queue(size_t bytes, bool unlessBusy) {
-  if (!Start()) return nullptr;
+  if (!maker || !maker->Start()) return nullptr;
   auto order = std::make_shared<GpuBufferOrder>(bytes);
   {
-    const std::scoped_lock lock(mutex_);
-    if (unlessBusy && (making_ || !orders_.empty())) return nullptr;
-    orders_.push_back(order);
-    // Counted as busy from now, so that nobody else waits behind this order.
-    making_ = true;
+    const std::scoped_lock lock(maker->mutex_);
+    maker->orders_.push_back(order);
   }
-  wanted_.notify_one();
+  maker->wanted_.notify_one();
   return order;
 }
 
@@ -119,7 +104,6 @@ void GpuBufferMaker::Work() {
   for (;;) {
     wanted_.wait(lock, [&] { return stopping_ || sweep_wanted_ || !orders_.empty(); });
     if (stopping_) break;
-    making_ = true;
     const bool sweep = std::exchange(sweep_wanted_, false);
     std::shared_ptr<GpuBufferOrder> order;
     if (!sweep) {
@@ -136,7 +120,6 @@ void GpuBufferMaker::Work() {
     }
     order.reset();
     lock.lock();
-    making_ = !orders_.empty();
   }
   // Whoever still holds one of these makes its buffer itself.
   for (const std::shared_ptr<GpuBufferOrder>& order : orders_) order->Settle(0);

@@ -61,17 +61,12 @@ class GpuBufferMaker {
 
   // Of the maker that belongs to the running application. Null where none can work.
   static std::shared_ptr<GpuBufferOrder> Place(size_t bytes);
-  // Waits for it, and so only while the thread is idle: 0 while it is busy, where none can work, or when the
-  // driver refused.
-  static unsigned MakeNow(size_t bytes);
   // After the main thread has deleted a buffer made here. The driver frees its memory only when the context
   // that made it next makes or deletes buffers, and this thread does that then, at its own cost.
   static void Sweep();
 
  private:
   bool Start();
-  // Null when it cannot start, or when `unlessBusy` and it is making or has orders waiting.
-  std::shared_ptr<GpuBufferOrder> Queue(size_t bytes, bool unlessBusy);
   void Work();
   static unsigned Make(size_t bytes);
 
@@ -83,7 +78,6 @@ class GpuBufferMaker {
   std::mutex mutex_;
   std::condition_variable wanted_;
   std::deque<std::shared_ptr<GpuBufferOrder>> orders_;
-  bool making_ = false;
   bool sweep_wanted_ = false;
   bool stopping_ = false;
   std::thread thread_;

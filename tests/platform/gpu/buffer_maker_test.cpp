@@ -53,14 +53,6 @@ TEST(GpuBufferMaker, ALargeFillComesMadeAndZeroWithoutAByteWrittenHere) {
   EXPECT_TRUE(std::ranges::equal(numbered.Take()->Read<int>(), std::views::iota(0, kInts)));
 }
 
-TEST(GpuBufferMaker, ALargeBufferMadeAtOnceHoldsItsRecordsOrZeros) {
-  TestApp app;
-  std::vector<int> records(kInts);
-  std::ranges::copy(std::views::iota(0, kInts), records.begin());
-  EXPECT_EQ(GpuBuffer(records).Read<int>(), records);
-  EXPECT_EQ(std::ranges::count(GpuBuffer(kInts, sizeof(int)).Read<int>(), 0), kInts);
-}
-
 // The driver frees a buffer's memory in the context that made it, so the maker's thread must do that once
 // the main thread has deleted the buffer, also for an order that nobody took.
 TEST(GpuBufferMaker, TheMemoryOfADeletedBufferIsFreedAndNothingIsLeftCounted) {
