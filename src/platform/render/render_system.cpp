@@ -3,6 +3,8 @@
 #include "platform/device/screen.h"
 #include "platform/gpu/gl.h"
 #include "platform/render/camera_pass.h"
+#include "platform/render/texture.h"
+#include "platform/scene/scene_loader.h"
 
 namespace pipkin {
 namespace {
@@ -30,6 +32,12 @@ const Atmosphere& RenderSystem::AtmosphereOrDefault() const {
 }
 
 void RenderSystem::RunFrame() {
+  // The first frame of a scene is still covered by the last picture of the one before, so what would stall a
+  // frame of play is done there.
+  if (drawing && scenes_seen_ != SceneLoader::Current().loads) {
+    scenes_seen_ = SceneLoader::Current().loads;
+    Texture::UploadWaiting();
+  }
   frame_begins.Raise();
   if (drawing) triangles = 0;
   bool scene_drawn = false;

@@ -64,6 +64,8 @@ class RenderSystem {
   std::unique_ptr<DrawTarget> frame_;
   std::unique_ptr<DrawTarget> aside_scene_;
   std::unique_ptr<DrawTarget> aside_picture_;
+  // The scene loads so far, to notice a new one.
+  int scenes_seen_ = 0;
 };
 
 }  // namespace pipkin

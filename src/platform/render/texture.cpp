@@ -1,9 +1,17 @@
 #include "platform/render/texture.h"
 
+#include <set>
+
 #include "platform/gpu/gl.h"
 #include "platform/gpu/gpu_census.h"
+#include "platform/scene/per_run.h"
 
 namespace pipkin {
+namespace {
+
+PerRun<std::set<const Texture*>> waiting;
+
+}  // namespace
 
 std::unique_ptr<Texture> Texture::Read(const std::string&, const std::string& bytes) {
   return std::make_unique<Texture>(Image::Decode(bytes));
@@ -12,6 +20,7 @@ std::unique_ptr<Texture> Texture::Read(const std::string&, const std::string& by
 Texture::Texture(Image image) { SetPixels(std::move(image)); }
 
 Texture::~Texture() {
+  waiting->erase(this);
   if (!handle_) return;
   glDeleteTextures(1, &handle_);
   --GpuCensus::Live().textures;
@@ -23,6 +32,7 @@ void Texture::SetPixels(Image image) {
   }
   image_ = std::move(image);
   uploaded_ = false;
+  waiting->insert(this);
 }
 
 uint32_t Texture::Handle() const {
@@ -43,7 +53,13 @@ uint32_t Texture::Handle() const {
   SetEdge(edge_);
   glBindTexture(GL_TEXTURE_2D, bound);
   uploaded_ = true;
+  waiting->erase(this);
   return handle_;
+}
+
+void Texture::UploadWaiting() {
+  // Uploading takes a texture off the list.
+  for (const Texture* texture : std::vector(waiting->begin(), waiting->end())) texture->Handle();
 }
 
 void Texture::Bind(int unit, Edge edge) const {

@@ -28,6 +28,9 @@ class Texture : public Asset {
   void Bind(int unit, Edge edge = Edge::Clamp) const;
   // The GL name, uploaded on first use.
   uint32_t Handle() const;
+  // Uploads every texture whose pixels are not yet on the graphics side. A first upload makes the software
+  // renderer build its mipmap shaders and wait for the drawing under way, so a scene does it while it loads.
+  static void UploadWaiting();
 
  private:
   // Of the texture that is bound.

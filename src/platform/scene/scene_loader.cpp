@@ -86,6 +86,7 @@ bool SceneLoader::LoadNow(std::string_view name) {
     throw ContentError(fmt::format("{}: the scene cannot be played with these faults", description->File()));
   }
   Stage::Current().Wake(SceneBuilder::ReleaseChildren(scene.top));
+  ++loads;
   loaded.Raise();
   return true;
 }

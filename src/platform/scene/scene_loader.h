@@ -32,6 +32,8 @@ class SceneLoader {
   // plays as far as it was built.
   bool refuses_faults = true;
   std::string active_name;
+  // Scenes loaded so far, so that others can tell when a new one has come.
+  int loads = 0;
   Event<> unloaded;
   Event<> loaded;
 

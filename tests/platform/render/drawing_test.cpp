@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/gpu/gpu_buffer.h"
+#include "platform/gpu/gpu_census.h"
 #include "platform/render/camera.h"
 #include "platform/render/lights.h"
 #include "platform/render/material.h"
@@ -159,6 +160,21 @@ TEST_F(Drawing, CamerasLayerByOrderDrawIntoTexturesAndCapture) {
   ASSERT_EQ(shot.size, Int2(60, 40));
   EXPECT_THAT(shot.At(30, 34).ToColor(), Shows(kRed));
   EXPECT_THAT(shot.At(30, 6).ToColor(), Shows(kGreen));
+}
+
+// Uploaded in play, a picture would stall the frame that first shows it.
+TEST_F(Drawing, ASceneUploadsItsPicturesBeforeItsFirstFrame) {
+  Show("- {name: Later, active: false, MeshRenderer: {mesh: quad, materials: [runner/run_up]}}");
+  const int textures = GpuCensus::Live().textures;
+  app.Named("Later").SetActive(true);
+  app.RunFrames();
+  EXPECT_THAT(At(kZero), testing::Not(Shows(kBlue))) << "it should show";
+  EXPECT_EQ(GpuCensus::Live().textures, textures);
+
+  Texture made(Image::Filled({4, 4}, kRed));
+  app.Named("Later").Find<Renderer>()->OwnMaterial().SetTexture("_MainTex", &made);
+  app.RunFrames();
+  EXPECT_THAT(At(kZero), Shows(kRed)) << "one made in play is uploaded when it is first drawn";
 }
 
 TEST_F(Drawing, AnIndirectDrawReadsItsBuffersAfterTheEventAndLastsOneFrame) {
