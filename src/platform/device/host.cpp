@@ -75,8 +75,11 @@ Host::~Host() {
 
 void Host::BeginFrame() {
   for (SDL_Event event; SDL_PollEvent(&event);) {
-    // An interrupt from the terminal also comes this way.
-    if (event.type == SDL_QUIT) quit_wanted = true;
+    // An interrupt from the terminal also comes this way. SDL says quit only once the last window is closed,
+    // and the large graphics buffers are made with a window of their own that is never shown.
+    const bool closed = event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE &&
+                        event.window.windowID == SDL_GetWindowID(gpu_.Window());
+    if (event.type == SDL_QUIT || closed) quit_wanted = true;
     if (!headless) Notice(event);
   }
   if (!headless && !resize_owed_) size = glm::max(gpu_.Size(), 1);

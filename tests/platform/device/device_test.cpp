@@ -53,6 +53,18 @@ TEST(Device, WindowEventsArriveInTheGamesOwnTerms) {
   EXPECT_EQ(Controller::Active().Value(Control::PadX), -1.0f);
 }
 
+// SDL says quit only once the last window is closed, and the large graphics buffers bring one of their own.
+TEST(Device, ClosingTheGamesWindowEndsTheGameThoughAnotherIsOpen) {
+  TestApp app;
+  const Uint32 window = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  for (const Uint32 closed : {window + 1, window}) {
+    SDL_Event close{.window = {.type = SDL_WINDOWEVENT, .windowID = closed, .event = SDL_WINDOWEVENT_CLOSE}};
+    SDL_PushEvent(&close);
+    app.RunFrames();
+    EXPECT_EQ(Device::QuitWanted(), closed == window) << closed;
+  }
+}
+
 struct PauseWatcher : Component {
   void OnFrame() override { story += '.'; }
   void OnAppPause(bool paused) override {
