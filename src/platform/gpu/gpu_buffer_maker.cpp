@@ -132,6 +132,9 @@ void GpuBufferMaker::Work() {
 
 // Zero, as every new buffer is; the driver need not clear it.
 unsigned GpuBufferMaker::Make(size_t bytes) {
+  // What the driver refused last time stays flagged until it is read, and would fail this one.
+  while (glGetError() != GL_NO_ERROR) {
+  }
   unsigned id = 0;
   glGenBuffers(1, &id);
   glBindBuffer(GL_COPY_WRITE_BUFFER, id);

@@ -53,6 +53,22 @@ TEST(GpuBufferMaker, ALargeFillComesMadeAndZeroWithoutAByteWrittenHere) {
   EXPECT_TRUE(std::ranges::equal(numbered.Take()->Read<int>(), std::views::iota(0, kInts)));
 }
 
+// A buffer larger than the driver can make fails, and leaves the next one to be made as usual.
+TEST(GpuBufferMaker, ABufferThatTheDriverRefusesFailsAloneAndTheCallerIsTold) {
+  TestApp app;
+  const std::shared_ptr<GpuBufferOrder> refused = GpuBufferMaker::Place(size_t{5} << 30);
+  ASSERT_TRUE(refused);
+  refused->Wait();
+  EXPECT_TRUE(refused->Failed());
+  EXPECT_EQ(refused->Claim(), 0u);
+  for (int next = 0; next < 3; ++next) {
+    const std::shared_ptr<GpuBufferOrder> order = GpuBufferMaker::Place(GpuBufferMaker::kWorthBytes);
+    order->Wait();
+    EXPECT_TRUE(order->IsMade()) << next;
+  }
+  EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+}
+
 // The driver frees a buffer's memory in the context that made it, so the maker's thread must do that once
 // the main thread has deleted the buffer, also for an order that nobody took.
 TEST(GpuBufferMaker, TheMemoryOfADeletedBufferIsFreedAndNothingIsLeftCounted) {
