@@ -2,9 +2,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/gpu/gl.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/scene/clock.h"
+#include "platform/scene/scenes.h"
 
 namespace pipkin {
 namespace {
@@ -196,6 +198,21 @@ int CameraPass::Draw(const DrawTarget& target, const Color* blank) {
   target.Bind();
   painter.SetFrame(frame_, frame_.shadow_strength > 0.0f ? &system_.shadow_map : nullptr);
   return system_.queue.Draw(painter);
+}
+
+void CameraPass::Rehearse() {
+  DrawQueue& queue = system_.queue;
+  queue.Begin(view_, DrawQueue::For::Rehearsal);
+  for (Renderer* renderer : Scenes::FindAll<Renderer>(Search::AlsoInactive)) {
+    if (!camera_.layers.Has(renderer->Owner().Layer())) continue;
+    const Bounds bounds = renderer->WorldBounds();
+    queue.Place(bounds.Centre(), Length(bounds.HalfSize()), renderer->sort_order);
+    renderer->Submit(queue);
+  }
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 0, 0);
+  queue.Draw(system_.painter);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace pipkin

@@ -22,6 +22,10 @@ class CameraPass {
   // Gives the number of triangles. The first camera to draw into a target is given `blank`, which takes the
   // place of whatever the target still holds.
   int Draw(const DrawTarget& target, const Color* blank);
+  // Then draws, with no pixel to fill, every renderer of the scene that the camera would show in its present
+  // light, also those out of view or inactive. The software renderer makes a program for each new state when
+  // it is first drawn, and in play that would stall the frame.
+  void Rehearse();
 
  private:
   // As Frustum::Touches, in the bent world.

@@ -56,7 +56,7 @@ void DrawQueue::Add(const MeshDraw& draw) {
 }
 
 void DrawQueue::AddCustom(int queue, std::function<void(const CameraView&)> draw) {
-  if (purpose_ == For::Shadows) return;
+  if (purpose_ != For::Picture) return;
   groups_.push_back({.custom = std::move(draw)});
   AddItem(queue, groups_.size() - 1, {});
 }

@@ -9,8 +9,9 @@ namespace pipkin {
 // Gathers the draws of one pass, puts them in order and draws equal ones together.
 class DrawQueue final : public DrawList {
  public:
-  // A queue for shadows keeps only what casts one.
-  enum class For { Picture, Shadows };
+  // A queue for shadows keeps only what casts one. One for a rehearsal leaves out the draws that call GL
+  // themselves, since they may change what they draw from.
+  enum class For { Picture, Shadows, Rehearsal };
 
   DrawQueue();
 

@@ -34,7 +34,8 @@ const Atmosphere& RenderSystem::AtmosphereOrDefault() const {
 void RenderSystem::RunFrame() {
   // The first frame of a scene is still covered by the last picture of the one before, so what would stall a
   // frame of play is done there.
-  if (drawing && scenes_seen_ != SceneLoader::Current().loads) {
+  const bool new_scene = drawing && scenes_seen_ != SceneLoader::Current().loads;
+  if (new_scene) {
     scenes_seen_ = SceneLoader::Current().loads;
     Texture::UploadWaiting();
   }
@@ -53,6 +54,7 @@ void RenderSystem::RunFrame() {
     } else {
       triangles +=
           pass.Draw(Sized(scene_, Screen::Size(), Holds::ColorAndDepth), scene_drawn ? nullptr : &kBlack);
+      if (new_scene) pass.Rehearse();
       scene_drawn = true;
     }
   }

@@ -162,14 +162,18 @@ TEST_F(Drawing, CamerasLayerByOrderDrawIntoTexturesAndCapture) {
   EXPECT_THAT(shot.At(30, 6).ToColor(), Shows(kGreen));
 }
 
-// Uploaded in play, a picture would stall the frame that first shows it.
-TEST_F(Drawing, ASceneUploadsItsPicturesBeforeItsFirstFrame) {
-  Show("- {name: Later, active: false, MeshRenderer: {mesh: quad, materials: [runner/run_up]}}");
-  const int textures = GpuCensus::Live().textures;
+// Made in play, a picture or a program would stall the frame that first shows it.
+TEST_F(Drawing, ASceneReadiesItsPicturesAndProgramsBeforeItsFirstFrame) {
+  Show(R"(
+- {name: Later, active: false, MeshRenderer: {mesh: quad, materials: [runner/run_up]}}
+- {name: Aside, position: [0, 50, 0], MeshRenderer: {mesh: quad, materials: [common/matte]}})");
+  const GpuCensus before = GpuCensus::Live();
   app.Named("Later").SetActive(true);
+  app.Named("Aside").SetPosition(kZero);
   app.RunFrames();
-  EXPECT_THAT(At(kZero), testing::Not(Shows(kBlue))) << "it should show";
-  EXPECT_EQ(GpuCensus::Live().textures, textures);
+  EXPECT_THAT(At(kZero), testing::Not(Shows(kBlue))) << "they should show";
+  EXPECT_EQ(GpuCensus::Live().textures, before.textures);
+  EXPECT_EQ(GpuCensus::Live().programs, before.programs);
 
   Texture made(Image::Filled({4, 4}, kRed));
   app.Named("Later").Find<Renderer>()->OwnMaterial().SetTexture("_MainTex", &made);
