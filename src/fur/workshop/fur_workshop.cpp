@@ -6,8 +6,10 @@
 #include "fur/data/fur_container.h"
 #include "fur/render/fur_renderer.h"
 #include "fur/sample/simple_third_person_controller.h"
+#include "platform/physics/capsule_mover.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
+#include "platform/scene/clock.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphics.h"
@@ -20,6 +22,10 @@ constexpr float kToastSeconds = 3.0f;
 // last, so a dozen would fill the memory.
 constexpr int kMostLayers = 4;
 constexpr int kMostClumps = 3;
+// Degrees below the horizon, short of straight down, where the figure's controls would lose their heading.
+constexpr float kSteepestView = 88.0f;
+
+float Dip(const Vec3& direction) { return Degrees(std::atan2(-direction.y, Length(Flat(direction)))); }
 
 // A copy of the tool's fur on a new object that lies on the body and, if that is skinned, moves with it.
 MeshRenderer& addExport(FurCreator& tool) {
@@ -73,10 +79,12 @@ void FurWorkshop::OnStart() {
   tool->IsFirstLoad = true;
   tool->needsUpdate = true;
   tool->reset();
+  cameraTilt = camera->LocalRotation();
   aimCamera();
 }
 
 void FurWorkshop::OnLateFrame() {
+  if (isOnFigure()) followFigure();
   ballFur().windMaterial = windMaterial;
   progress->SetActive(tool->IsFurStrandsProgressVisible);
   showStatus();
@@ -134,9 +142,29 @@ FurRenderer& FurWorkshop::ballFur() const { return *tool->getFurRenderer(); }
 
 // The figure pulls the rig to itself.
 void FurWorkshop::aimCamera() {
-  if (isOnFigure()) return camera->SetLocalPosition(figureView);
+  camera->SetLocalRotation(cameraTilt);
+  if (isOnFigure()) {
+    cutToFigure = true;
+    return camera->SetLocalPosition(figureView);
+  }
   camera->Parent()->SetPosition(tool->Owner().Position());
   camera->SetLocalPosition(kBack * distances.at(distanceStop));
+}
+
+// The camera keeps the middle of the figure where it would be in the view from `figureView`: when it has to
+// rise to see past something, it tips down about its own level axis, so that the heading stays.
+void FurWorkshop::followFigure() {
+  const SceneObject& body = figure->Owner();
+  const CapsuleMover* mover = body.Find<CapsuleMover>();
+  const Vec3 look = body.PointToWorld(mover ? mover->centre : kZero);
+  const Vec3 wanted = camera->Parent()->PointToWorld(figureView);
+  const Vec3 place = figureClearView.Place(look, wanted, figureSight, &body, Clock::FrameTime(),
+                                           std::exchange(cutToFigure, false));
+  camera->SetLocalRotation(cameraTilt);
+  if (place == wanted) return camera->SetLocalPosition(figureView);
+  const Quat facing = camera->Rotation();
+  const float tip = std::min(Dip(look - place) - Dip(look - wanted), kSteepestView - Dip(facing * kForward));
+  camera->SetPose(place, TurnAbout(facing * kRight, tip) * facing);
 }
 
 void FurWorkshop::setSpacing(float spacing) { tool->getActiveLayer().distanceBetweenStrands = spacing; }

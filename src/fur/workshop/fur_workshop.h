@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/clear_view.h"
 #include "platform/scene/scene_object.h"
 
 namespace pipkin {
@@ -26,6 +27,9 @@ class FurRenderer;
 // fur stands. GroomEasel has the brushes.
 class FurWorkshop : public Component {
  public:
+  // After the figure has pulled the camera rig along.
+  static constexpr HookOrder kHookOrder{.frame = 1};
+
   // On the ball that is groomed, and on the figure that is driven.
   Ref<FurCreator> tool;
   Ref<FurCreator> figureTool;
@@ -33,8 +37,10 @@ class FurWorkshop : public Component {
   Ref<SceneObject> camera;
   // The stops of the distance slider.
   std::vector<float> distances;
-  // Where the camera sits on its rig while that follows the figure.
+  // Where the camera sits on its rig while that follows the figure, unless the figure would be hidden from
+  // there: then it comes in front of what is in the way, or rises over it.
   Vec3 figureView;
+  ClearView::Settings figureSight;  // What is in the way, and how near the figure the camera may come.
   // They slide toward the ball, until `deepestPush` of their distance is left.
   std::vector<Ref<SceneObject>> pushers;
   float deepestPush = 0.5f;
@@ -46,9 +52,9 @@ class FurWorkshop : public Component {
   Ref<UiSlider> spacingSlider;
   Ref<UiToggle> maskToggle, lodToggle, cullingToggle, sortingToggle;
   std::vector<Ref<UiToggle>> exportToggles;
-  SERIALISED(tool, figureTool, figure, camera, distances, figureView, pushers, deepestPush, windMaterial,
-             mask, pages, figurePage, progress, status, layerLabel, toast, spacingSlider, maskToggle,
-             lodToggle, cullingToggle, sortingToggle, exportToggles);
+  SERIALISED(tool, figureTool, figure, camera, distances, figureView, figureSight, pushers, deepestPush,
+             windMaterial, mask, pages, figurePage, progress, status, layerLabel, toast, spacingSlider,
+             maskToggle, lodToggle, cullingToggle, sortingToggle, exportToggles);
 
   // Also the ball's groom and fur, which the tool and its renderer can do without.
   std::string_view MissingNeed() const override;
@@ -86,11 +92,17 @@ class FurWorkshop : public Component {
   // When there is none, it says so.
   bool hasRoomForLayer();
   void aimCamera();
+  void followFigure();
   void showStatus();
   void showSettings();
   void say(const std::string& message);
 
   int distanceStop = 0;
+  // The camera's own tilt on its rig.
+  Quat cameraTilt;
+  ClearView figureClearView;
+  // The figure page has just opened.
+  bool cutToFigure = false;
   std::vector<Vec3> pusherRests;
   Ref<FurCreator> exportedTool;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/scene/layers.h"
-#include "platform/scene/scene_object.h"
+#include "platform/render/clear_view.h"
 
 namespace pipkin {
 
@@ -9,10 +8,8 @@ namespace pipkin {
 //
 //   VirtualCamera: {follow: Animal, look_at: Animal, follow_offset: [0, 1.5, -4], look_offset: [0, 0.5, 0]}
 //
-// Given `obstacles`, it keeps what it looks at in sight: whatever solid on those layers stands between the
-// look point and the place it wants, it comes in front of, quickly, and it goes back out gently once the way
-// is clear. Where coming in would leave it less than `closest_share` of the way out, it rises toward looking
-// straight down instead. Triggers never count, nor does `look_at` with all below it.
+// Given `obstacles`, it keeps what it looks at in sight as a ClearView does: it comes in front of whatever
+// solid on those layers stands in the way, or rises over it, and goes back out gently once the way is clear.
 //
 //   VirtualCamera: {follow: Animal, look_at: Animal, obstacles: [Default], closest_share: 0.35}
 class VirtualCamera : public EngineComponent {
@@ -31,14 +28,12 @@ class VirtualCamera : public EngineComponent {
   float turn_damping = 0.0f;
   float field_of_view = 40.0f;
   int priority = 0;
-  LayerMask obstacles;  // None: it goes through everything.
-  // Units kept from an obstacle: more than the corners of a camera's near plane lie from its eye.
-  float clearance = 0.25f;
-  // Of the distance from the look point to the wanted place, as long as rising can keep it so.
-  float closest_share = 0.25f;
-  // Seconds, like `damping`.
-  float pull_in_damping = 0.08f;
-  float ease_out_damping = 0.8f;
+  // Those of a ClearView, which says what they mean.
+  LayerMask obstacles;
+  float clearance = ClearView::Settings{}.clearance;
+  float closest_share = ClearView::Settings{}.closest_share;
+  float pull_in_damping = ClearView::Settings{}.pull_in_damping;
+  float ease_out_damping = ClearView::Settings{}.ease_out_damping;
   SERIALISED(follow, look_at, follow_offset, look_offset, offset_frame, damping, turn_damping, field_of_view,
              priority, obstacles, clearance, closest_share, pull_in_damping, ease_out_damping);
 
@@ -58,18 +53,11 @@ class VirtualCamera : public EngineComponent {
   friend class CameraMixer;
 
   Vec3 LookPoint() const;
-  // Where it stands instead of `wanted`, for the obstacles.
-  Vec3 InSight(const Vec3& wanted, float seconds, bool snap);
-  // How far it can go from the look point that way, up to `reach`.
-  float Room(const Vec3& direction, float reach) const;
 
   Ref<SceneObject> followed_;
   Vec3 anchor_;
   float heading_ = 0.0f;
-  // For the obstacles: how far it has come in from the wanted place, and its share of the way to looking
-  // down.
-  float pulled_in_ = 0.0f;
-  float risen_ = 0.0f;
+  ClearView clear_view_;
 };
 
 // A viewpoint between those of its direct children, by weight. Inactive ones count for nothing, and with no

@@ -60,6 +60,7 @@ children:
   - {name: Gate, position: [0, 1.5, -2], BoxCollider: {size: [4, 4, 0.2], trigger: true}}
   - {name: Friend, layer: 31, position: [0, 1, -3], SphereCollider: {radius: 0.5}}
   - {name: Wall, active: false, static: true, position: [0, 1.5, -4], BoxCollider: {size: [4, 4, 0.4]}}
+  - {name: Ledge, active: false, static: true, position: [0, 0.6, -3.5], BoxCollider: {size: [4, 1.2, 3]}}
   - name: Viewpoint
     VirtualCamera: {follow: Animal, look_at: Animal, follow_offset: [0, 1, -6], look_offset: [0, 1, 0],
                     obstacles: [0], clearance: 0.25, closest_share: 0.2})");
@@ -67,10 +68,10 @@ children:
   }
   Vec3 Seen() const { return app.Named("Viewpoint").Position(); }
   // Whether a ball a little narrower than its clearance would pass from the look point to where it stands.
-  bool SeesPastTheWall() const {
+  bool SeesPastTheWall(std::string_view wall = "Wall") const {
     const Vec3 look = app.Named("Animal").Position() + kUp;
     const auto hit = Physics::CastSphere({look, Seen() - look}, 0.24f, Distance(look, Seen()));
-    return !hit || hit->HitObject().name != "Wall";
+    return !hit || hit->HitObject().name != wall;
   }
 
   TestApp app;
@@ -116,6 +117,25 @@ TEST_F(KeepingInSight, AgainstAWallItRisesRatherThanComeCloserThanItMay) {
   app.RunSeconds(2.0f);
   EXPECT_TRUE(SeesPastTheWall());
   EXPECT_LT(Distance(Seen(), {0, 1, -0.15f}), 0.02f);
+}
+
+// A ledge a little higher than the look point, behind the animal as it backs up to it: the nearer the
+// animal, the higher the camera has to be to see over it.
+TEST_F(KeepingInSight, NearingALedgeItRisesOverItWithoutComingIn) {
+  app.Named("Viewpoint").Find<VirtualCamera>()->closest_share = 0.7f;
+  app.Named("Ledge").SetActive(true);
+  SceneObject& animal = app.Named("Animal");
+  float nearest = kInfinity;
+  float highest = 0.0f;
+  for (float z = 0.0f; z > -1.6f; z -= 2.0f / 45.0f) {
+    animal.SetPosition({0.0f, 0.0f, z});
+    app.RunFrames();
+    nearest = std::min(nearest, Distance(Seen(), animal.Position() + kUp));
+    highest = std::max(highest, Seen().y);
+    EXPECT_TRUE(SeesPastTheWall("Ledge")) << "with the animal at z " << z;
+  }
+  EXPECT_GT(nearest, 0.69f * 6.0f);
+  EXPECT_GT(highest, 3.0f);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include "fur/sim/sdf_collider.h"
 #include "fur/support/furry_ball.h"
 #include "platform/animation/animator.h"
+#include "platform/device/screen.h"
 #include "platform/physics/capsule_mover.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
 #include "support/play_through.h"
 
 namespace pipkin::TuftwickGroomingTool {
@@ -231,6 +234,60 @@ TEST_F(Workshop, DrivesTheFigureWithItsHair) {
   Tap("ExportFigure");
   const Mesh& coat = *Named("BodyFur").Find<SkinnedRenderer>()->mesh;
   EXPECT_EQ(std::ssize(coat.Data().weights), coat.VertexCount());
+}
+
+// The figure starts on a terrace whose top is a unit above the meadow: walked off it and back against its
+// side, along it and looked at from all round, it is never hidden by the terrace or anything else, and the
+// camera rises over what is in the way rather than rush in close.
+TEST_F(Workshop, KeepsTheFigureInSightOffAndAgainstTheLedge) {
+  Tap("FigureTab");
+  Wait(1.0f);
+  SceneObject& figure = Named("Figure");
+  const Vec3 middle = figure.Find<CapsuleMover>()->centre;
+  const Rect panel = *Ui::VisibleRect(Named("Panel"));
+  int frames = 0;
+  std::vector<std::string> faults;  // Frame by frame.
+  const auto look = [&] {
+    ++frames;
+    const Vec3 eye = Camera::Main()->Owner().Position();
+    const Vec3 seen = figure.Position() + middle;
+    const QueryFilter solid{.triggers = Triggers::Ignore};
+    std::string fault;
+    if (!Physics::InSphere(eye, 0.1f, solid).empty()) {
+      fault = "the camera is inside " + Physics::InSphere(eye, 0.1f, solid)[0]->Owner().name;
+    } else if (const auto hit = Physics::CastRay({eye, seen - eye}, Distance(eye, seen), solid)) {
+      fault = "the figure is behind " + hit->HitObject().name;
+    } else if (Distance(eye, seen) < 0.6f * Length(Vec3(0.0f, 0.8f, -5.8f) - middle)) {
+      fault = "the camera comes up close";
+    } else if (const Vec3 shown = Camera::Main()->WorldToScreen(seen);
+               shown.z <= 0.0f || shown.x < 0.0f || shown.x > Screen::Size().x || shown.y < panel.Max().y ||
+               shown.y > Screen::Size().y) {
+      fault = "the figure is out of view or behind the panel";
+    }
+    if (!fault.empty()) faults.push_back(fmt::format("{} at frame {}", fault, frames));
+    return false;
+  };
+  const auto walk = [&](std::initializer_list<Key> keys, float seconds) {
+    for (Key key : keys) KeyDown(key);
+    RunUntil(look, seconds);
+    for (Key key : keys) KeyUp(key);
+  };
+  walk({Key::W}, 2.0f);
+  EXPECT_LT(figure.Position().y, 0.1f) << "it is down on the meadow";
+  walk({Key::S}, 2.5f);
+  Screenshot("fur/workshop_at_the_ledge");
+  walk({Key::D}, 1.5f);
+  walk({Key::A, Key::LeftShift}, 1.0f);
+  const Vec2 sky = ScreenPoint({0.1f, 0.9f});
+  Drag(sky, sky + Vec2(Screen::Size().x * 0.9f, 0.0f), 1.0f);
+  walk({}, 1.0f);
+  Drag(sky + Vec2(Screen::Size().x * 0.9f, 0.0f), sky, 1.0f);
+  walk({}, 1.0f);
+  EXPECT_THAT(faults, ::testing::IsEmpty()) << "of " << frames << " frames";
+
+  walk({Key::W}, 3.0f);
+  EXPECT_LT(Distance(Camera::Main()->Owner().LocalPosition(), Vec3(0.0f, 0.8f, -5.8f)), 0.01f)
+      << "out in the open it is back where it follows from";
 }
 
 TEST_F(Workshop, LeavesNothingBehindAndKeepsTheGroom) {
