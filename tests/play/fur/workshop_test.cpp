@@ -238,7 +238,7 @@ TEST_F(Workshop, DrivesTheFigureWithItsHair) {
 
 // The figure starts on a terrace whose top is a unit above the meadow: walked off it and back against its
 // side, along it and looked at from all round, it is never hidden by the terrace or anything else, and the
-// camera rises over what is in the way rather than rush in close.
+// camera rises over what is in the way rather than rush in close, but not over the unseen edge of the garden.
 TEST_F(Workshop, KeepsTheFigureInSightOffAndAgainstTheLedge) {
   Tap("FigureTab");
   Wait(1.0f);
@@ -278,16 +278,23 @@ TEST_F(Workshop, KeepsTheFigureInSightOffAndAgainstTheLedge) {
   Screenshot("fur/workshop_at_the_ledge");
   walk({Key::D}, 1.5f);
   walk({Key::A, Key::LeftShift}, 1.0f);
-  const Vec2 sky = ScreenPoint({0.1f, 0.9f});
-  Drag(sky, sky + Vec2(Screen::Size().x * 0.9f, 0.0f), 1.0f);
+  // Half a turn each.
+  const Vec2 left = ScreenPoint({0.05f, 0.75f});
+  const Vec2 right = ScreenPoint({0.95f, 0.75f});
+  Drag(left, right, 1.0f);
   walk({}, 1.0f);
-  Drag(sky + Vec2(Screen::Size().x * 0.9f, 0.0f), sky, 1.0f);
+  Drag(right, left, 1.0f);
   walk({}, 1.0f);
   EXPECT_THAT(faults, ::testing::IsEmpty()) << "of " << frames << " frames";
 
-  walk({Key::W}, 3.0f);
+  walk({Key::W, Key::LeftShift}, 4.0f);
+  EXPECT_NEAR(figure.Position().z, 20.0f, 0.3f) << "it has run up to the edge of the garden";
   EXPECT_LT(Distance(Camera::Main()->Owner().LocalPosition(), Vec3(0.0f, 0.8f, -5.8f)), 0.01f)
       << "out in the open it is back where it follows from";
+  // The garden's edge is unseen, and the camera looks across it.
+  Drag(left, right, 1.0f);
+  walk({}, 1.0f);
+  EXPECT_THAT(faults, ::testing::IsEmpty());
 }
 
 TEST_F(Workshop, LeavesNothingBehindAndKeepsTheGroom) {
