@@ -276,6 +276,9 @@ TEST_F(Workshop, KeepsTheFigureInSightOffAndAgainstTheLedge) {
   EXPECT_LT(figure.Position().y, 0.1f) << "it is down on the meadow";
   walk({Key::S}, 2.5f);
   Screenshot("fur/workshop_at_the_ledge");
+  const Vec3 facing = ToEuler(Camera::Main()->Owner().Rotation());
+  EXPECT_GT(facing.x, 60.0f) << "it looks down over the ledge";
+  EXPECT_NEAR(TurnBetween(0.0f, facing.y), 0.0f, 0.5f) << "and keeps its heading, which the keys go by";
   walk({Key::D}, 1.5f);
   walk({Key::A, Key::LeftShift}, 1.0f);
   // Half a turn each.
