@@ -5,6 +5,7 @@
 #include "fur/support/furry_ball.h"
 #include "platform/animation/animator.h"
 #include "platform/device/screen.h"
+#include "platform/gpu/gpu_census.h"
 #include "platform/physics/capsule_mover.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
@@ -315,6 +316,49 @@ TEST_F(Workshop, LeavesNothingBehindAndKeepsTheGroom) {
   Wait(0.5f);
   EXPECT_EQ(Scenes::FindAll<FurMeshRenderer>(Search::AlsoInactive).size(), furObjects);
   EXPECT_EQ(CountGrooms([](auto& groom) { return groom.isErased > 0.0f; }), Strands());
+}
+
+// The groom lasts for the run, and with it the graphics buffers of its layers and clumps: once they are
+// deleted, a visit leaves behind what the first one did. (That one also loads the pictures and kernels of the
+// menu and the layer page, which every asset keeps for the run.)
+TEST_F(Workshop, GivesBackWhatDeletedLayersAndClumpsHeld) {
+  const auto visitHome = [&] {
+    Tap("Back");
+    WaitForScene("MainScene");
+    Wait(1.0f);
+    const GpuCensus& now = GpuCensus::Live();
+    const std::vector census{now.buffers, now.buffer_bytes, now.textures, now.programs, now.framebuffers};
+    Tap("Menu");
+    Wait(1.0f);
+    Tap("FurWorkshop");
+    WaitForScene("FurWorkshop");
+    WaitForFur();
+    return census;
+  };
+  const auto growAndDelete = [&] {
+    Tap("LayerTab");
+    Tap("AddLayer");
+    WaitForFur();
+    Tap("AddClump");
+    WaitForFur();
+    Tap("Duplicate");
+    Wait(0.6f);
+    WaitForFur();
+    for (int i = 0; i < 3; ++i) {
+      Tap("RemoveClump");
+      Tap("Delete");
+      Wait(0.1f);
+    }
+    WaitForFur();
+    EXPECT_TRUE(Sees("Layer 1 of 1, clumps: 0"));
+  };
+  growAndDelete();
+  visitHome();
+  const std::vector<int64_t> first = visitHome();
+  for (int round = 0; round < 2; ++round) {
+    growAndDelete();
+    EXPECT_EQ(visitHome(), first) << "buffers, their bytes, textures, programs, framebuffers";
+  }
 }
 
 }  // namespace
