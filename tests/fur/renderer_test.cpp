@@ -43,6 +43,21 @@ float LeastOf(const std::vector<Vec3>& spine, const std::function<float(const Ve
   return least;
 }
 
+// `count` strands, the ones that were placed over and over.
+std::vector<HairStrand> Repeated(const std::vector<HairStrand>& placed, int count) {
+  std::vector<HairStrand> many;
+  for (int i = 0; i < count; ++i) many.push_back(placed[i % placed.size()]);
+  return many;
+}
+
+// A rebuild's largest buffers are made on another thread, in as many frames as that takes.
+void RunUntilRebuilt(FurryBall& ball) {
+  for (int waits = 0; ball.Fur().isRebuilding() && waits < 10000; ++waits) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ball.RunFrames();
+  }
+}
+
 TEST(FurMotion, StrandsTrailKeepTheirLengthAndSettle) {
   FurryBall ball;
   const std::vector<Vec3> rest = SpineOf(ball.Fur());
@@ -330,22 +345,17 @@ TEST(FurRenderer, ALargeRebuildIsMadeOverFramesWhileTheOldFurStays) {
   FurryBall ball;
   ball.Tool().RemoveNow();
   const std::vector<HairStrand> placed = ball.Layer().layerHairStrands.items();
-  const auto strands = [&](int count) {
-    std::vector<HairStrand> many;
-    for (int i = 0; i < count; ++i) many.push_back(placed[i % placed.size()]);
-    return many;
-  };
   FurRenderer& fur = ball.Fur();
-  ball.Layer().layerHairStrands = strands(6000);
+  ball.Layer().layerHairStrands = Repeated(placed, 6000);
   fur.recreateAll();
   ball.RunFrames(3);
   const std::vector<FurVertex> before = VerticesOf(fur);
 
-  ball.Layer().layerHairStrands = strands(8000);
+  ball.Layer().layerHairStrands = Repeated(placed, 8000);
   fur.furContainer->recreateAll.Raise();
   ball.RunFrames();
   ASSERT_TRUE(fur.isRebuilding());
-  ball.Layer().layerHairStrands = strands(9000);
+  ball.Layer().layerHairStrands = Repeated(placed, 9000);
   int frames = 1;
   // Its largest buffers are made on another thread, in as many frames as that takes.
   for (; fur.isRebuilding() && frames < 3000; ++frames) {
@@ -389,22 +399,14 @@ TEST(FurRenderer, ALargeRebuildOfLayersWithCardsOfTwoSizesHasTheTrianglesOfOneAt
   ball.Tool().RemoveNow();
   FurRenderer& fur = ball.Fur();
   const std::vector<HairStrand> placed = ball.Layer().layerHairStrands.items();
-  const auto strands = [&](int count) {
-    std::vector<HairStrand> many;
-    for (int i = 0; i < count; ++i) many.push_back(placed[i % placed.size()]);
-    return many;
-  };
-  ball.Layer().layerHairStrands = strands(7000);
+  ball.Layer().layerHairStrands = Repeated(placed, 7000);
   HairStrandLayer& taller = fur.furContainer->layerStrandsList.emplace_back(ball.Layer().Clone());
   taller.cardMeshProperties.cardSubdivisionsY = 7;
-  taller.layerHairStrands = strands(1000);
+  taller.layerHairStrands = Repeated(placed, 1000);
   fur.furContainer->recreateAll.Raise();
   ball.RunFrames();
   ASSERT_TRUE(fur.isRebuilding());
-  for (int waits = 0; fur.isRebuilding() && waits < 10000; ++waits) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ball.RunFrames();
-  }
+  RunUntilRebuilt(ball);
   ASSERT_FALSE(fur.isRebuilding());
   const std::vector<uint32_t> madeAhead = fur.furContainer->TriangleIndexArray;
   const std::vector<Int3> drawnAhead = DrawnTriangles(fur);
@@ -421,21 +423,15 @@ TEST(FurRenderer, RebuildingAgainAndAgainKeepsAsManyGraphicsObjectsAlive) {
   FurRenderer& fur = ball.Fur();
   // Enough strands that a rebuild is made over several frames, as a real coat's is.
   const std::vector<HairStrand> placed = ball.Layer().layerHairStrands.items();
-  std::vector<HairStrand> many;
-  for (int i = 0; i < 7000; ++i) many.push_back(placed[i % placed.size()]);
-  ball.Layer().layerHairStrands = many;
+  ball.Layer().layerHairStrands = Repeated(placed, 7000);
   const auto rebuild = [&] {
     fur.recreateAll();
     ball.RunFrames(2);
     fur.furContainer->recreateAll.Raise();
     ball.RunFrames();
     EXPECT_TRUE(fur.isRebuilding());
-    // Its largest buffers are made on another thread, in as many frames as that takes.
     ball.RunFrames(2);
-    for (int waits = 0; fur.isRebuilding() && waits < 10000; ++waits) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      ball.RunFrames();
-    }
+    RunUntilRebuilt(ball);
     EXPECT_FALSE(fur.isRebuilding());
     ball.Paint(BrushKind::Length, FurryBall::kFront, 0.3f);
     ball.RunFrames(2);
