@@ -44,7 +44,6 @@ void VirtualCamera::Advance(float seconds) {
     anchor_ = Lerp(anchor_, follow->Position(), snap ? 1.0f : ShareCaughtUp(damping, seconds));
     heading_ = LerpAngle(heading_, heading, snap ? 1.0f : ShareCaughtUp(turn_damping, seconds));
     const Vec3 wanted = anchor_ + TurnAbout(kUp, heading_) * follow_offset;
-    const ClearView::Settings sight{obstacles, clearance, closest_share, pull_in_damping, ease_out_damping};
     Owner().SetPosition(look_at ? clear_view_.Place(LookPoint(), wanted, sight, look_at.Get(), seconds, snap)
                                 : wanted);
   }

@@ -8,10 +8,11 @@ namespace pipkin {
 //
 //   VirtualCamera: {follow: Animal, look_at: Animal, follow_offset: [0, 1.5, -4], look_offset: [0, 0.5, 0]}
 //
-// Given `obstacles`, it keeps what it looks at in sight as a ClearView does: it comes in front of whatever
-// solid on those layers stands in the way, or rises over it, and goes back out gently once the way is clear.
+// Given obstacles in `sight`, it keeps what it looks at in sight as a ClearView does: it comes in front of
+// whatever solid on those layers stands in the way, or rises over it, and goes back out gently once the way
+// is clear.
 //
-//   VirtualCamera: {follow: Animal, look_at: Animal, obstacles: [Default], closest_share: 0.35}
+//   VirtualCamera: {follow: Animal, look_at: Animal, sight: {obstacles: [Default], closest_share: 0.35}}
 class VirtualCamera : public EngineComponent {
  public:
   // Whether `follow_offset` turns with the yaw of what is followed.
@@ -28,14 +29,9 @@ class VirtualCamera : public EngineComponent {
   float turn_damping = 0.0f;
   float field_of_view = 40.0f;
   int priority = 0;
-  // Those of a ClearView, which says what they mean.
-  LayerMask obstacles;
-  float clearance = ClearView::Settings{}.clearance;
-  float closest_share = ClearView::Settings{}.closest_share;
-  float pull_in_damping = ClearView::Settings{}.pull_in_damping;
-  float ease_out_damping = ClearView::Settings{}.ease_out_damping;
+  ClearView::Settings sight;  // With no obstacles, it goes through everything.
   SERIALISED(follow, look_at, follow_offset, look_offset, offset_frame, damping, turn_damping, field_of_view,
-             priority, obstacles, clearance, closest_share, pull_in_damping, ease_out_damping);
+             priority, sight);
 
   // The next frame skips the damping, as it does for a new target.
   void Snap() { followed_ = nullptr; }

@@ -63,7 +63,7 @@ children:
   - {name: Ledge, active: false, static: true, position: [0, 0.6, -3.5], BoxCollider: {size: [4, 1.2, 3]}}
   - name: Viewpoint
     VirtualCamera: {follow: Animal, look_at: Animal, follow_offset: [0, 1, -6], look_offset: [0, 1, 0],
-                    obstacles: [0], clearance: 0.25, closest_share: 0.2})");
+                    sight: {obstacles: [0], clearance: 0.25, closest_share: 0.2}})");
     app.RunFrames();
   }
   Vec3 Seen() const { return app.Named("Viewpoint").Position(); }
@@ -122,7 +122,7 @@ TEST_F(KeepingInSight, AgainstAWallItRisesRatherThanComeCloserThanItMay) {
 // A ledge a little higher than the look point, behind the animal as it backs up to it: the nearer the
 // animal, the higher the camera has to be to see over it.
 TEST_F(KeepingInSight, NearingALedgeItRisesOverItWithoutComingIn) {
-  app.Named("Viewpoint").Find<VirtualCamera>()->closest_share = 0.7f;
+  app.Named("Viewpoint").Find<VirtualCamera>()->sight.closest_share = 0.7f;
   app.Named("Ledge").SetActive(true);
   SceneObject& animal = app.Named("Animal");
   float nearest = kInfinity;

@@ -151,7 +151,7 @@ TEST_F(Walking, TheCameraKeepsItInSightByFencesHedgesAndTrees) {
     EXPECT_FALSE(
         Physics::CastRay({eye, look() - eye}, apart(), {.triggers = Triggers::Ignore, .except = &Animal()}))
         << spot.name;
-    EXPECT_GT(apart(), view.closest_share * usual - 0.05f) << spot.name;
+    EXPECT_GT(apart(), view.sight.closest_share * usual - 0.05f) << spot.name;
     EXPECT_LT(apart(), usual) << spot.name;
   }
   play.Screenshot("home/walk_by_the_fence");
